@@ -16,8 +16,10 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <malloc.h>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -76,6 +78,50 @@ inline void ordnerSichern(const std::string& ordner) {
     pruefen(fd >= 0 && ::fsync(fd) == 0, "fsync folder");
     ::close(fd);
 }
+
+// Resident memory in KiB: the peak since the last reset (VmHWM) or now (VmRSS).
+inline long statusKiB(const char* feld) {
+    std::ifstream status("/proc/self/status");
+    std::string zeile;
+    const std::string name = std::string(feld) + ":";
+    while (std::getline(status, zeile))
+        if (zeile.rfind(name, 0) == 0) return std::atol(zeile.c_str() + name.size());
+    return -1;
+}
+
+// Sets the peak back to the memory resident now; false when the system refuses.
+inline bool spitzeZuruecksetzen() {
+    std::ofstream reset("/proc/self/clear_refs");
+    reset << "5";
+    reset.flush();
+    return static_cast<bool>(reset);
+}
+
+// Measures the peak's growth over a run, from the memory resident at its start with the heap
+// trimmed.
+class Spitze {
+  public:
+    void vorher() {
+        // Memory an earlier run freed goes back to the system first: a run that reused it
+        // would not raise the peak, whatever it holds.
+        malloc_trim(0);
+        gueltig_ = spitzeZuruecksetzen();
+        anfang_ = statusKiB("VmRSS");
+    }
+    void nachher() {
+        if (gueltig_) groesste_ = std::max(groesste_, statusKiB("VmHWM") - anfang_);
+    }
+    // The growth as the counter of that name.
+    void melden(benchmark::State& state, const std::string& zaehler = "Spitze_KiB") const {
+        if (!gueltig_) state.SkipWithError("/proc/self/clear_refs cannot be written");
+        state.counters[zaehler] = static_cast<double>(groesste_);
+    }
+
+  private:
+    bool gueltig_ = false;
+    long anfang_ = 0;
+    long groesste_ = 0;
+};
 
 // One side of a measured pair: what puts its files in place, untimed, and the work timed.
 struct Seite {

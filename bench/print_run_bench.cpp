@@ -178,49 +178,6 @@ store::PrintJob briefseiten(int n) {
     return std::move(aufzeichnung.seiten);
 }
 
-// Resident memory in KiB: the peak since the last reset (VmHWM) or now (VmRSS).
-long statusKiB(const char* feld) {
-    std::ifstream status("/proc/self/status");
-    std::string zeile;
-    const std::string name = std::string(feld) + ":";
-    while (std::getline(status, zeile))
-        if (zeile.rfind(name, 0) == 0) return std::atol(zeile.c_str() + name.size());
-    return -1;
-}
-
-// Sets the peak back to the memory resident now; false when the system refuses.
-bool spitzeZuruecksetzen() {
-    std::ofstream reset("/proc/self/clear_refs");
-    reset << "5";
-    reset.flush();
-    return static_cast<bool>(reset);
-}
-
-// Measures the peak's growth over a run, from the memory resident at its start with the heap
-// trimmed.
-class Spitze {
-  public:
-    void vorher() {
-        // Memory an earlier run freed goes back to the system first: a run that reused it
-        // would not raise the peak, whatever it holds.
-        malloc_trim(0);
-        gueltig_ = spitzeZuruecksetzen();
-        anfang_ = statusKiB("VmRSS");
-    }
-    void nachher() {
-        if (gueltig_) groesste_ = std::max(groesste_, statusKiB("VmHWM") - anfang_);
-    }
-    void melden(benchmark::State& state) const {
-        if (!gueltig_) state.SkipWithError("/proc/self/clear_refs cannot be written");
-        state.counters["Spitze_KiB"] = static_cast<double>(groesste_);
-    }
-
-  private:
-    bool gueltig_ = false;
-    long anfang_ = 0;
-    long groesste_ = 0;
-};
-
 // Runs lauf once to load the fonts and set the output up, then measures its runs; their peak
 // is taken from one more run after them, outside the timing: the heap trimmed before it would
 // make each timed run pay for getting its memory back from the system. lauf answers whether
@@ -229,7 +186,7 @@ template <class Lauf> void messen(benchmark::State& state, Lauf&& lauf) {
     lauf();
     for (auto _ : state)
         if (!lauf()) state.SkipWithError("the run failed");
-    Spitze spitze;
+    bench::Spitze spitze;
     spitze.vorher();
     lauf();
     spitze.nachher();

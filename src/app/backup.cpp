@@ -9,11 +9,15 @@
 #include "store/text.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <optional>
 #include <pwd.h>
+#include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +36,7 @@ const std::array<const char*, 47> kSicherungsDateien = {
     "USER_TCM.DEF",  "USER_NUT.DEF"};
 
 const char* const kSicherungsMarke = "DATENORDNER.TXT";
+const char* const kDatenordnerKennung = "VELORIN.ID";
 const char* const kSicherungUnvollstaendig = "SICHERUNG_UNVOLLSTAENDIG.TXT";
 const char* const kSicherungUnvollstaendigText =
     "Diese Sicherung ist nicht vollständig: sie wurde unterbrochen, oder Dateien konnten nicht "
@@ -112,22 +117,143 @@ bool steht(const store::OpenFolder& ordner, const std::string& name) {
     return ::fstatat(ordner.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// The data folder whose backup the folder holds, by its mark: nothing where the folder has no
-// mark, an empty text where one stands that cannot be read (it names no data folder this
-// program would claim). A link under the mark's name is no mark the program wrote: it is read
-// as one that names no data folder.
-std::optional<std::string> markeLesen(const store::OpenFolder& ordner) {
+// The first line of a mark that names the data folder by its identity; the path follows it.
+constexpr std::string_view kKennungsZeile = "Kennung ";
+
+// An identity as the data folder keeps it: 32 hexadecimal digits.
+bool gueltigeKennung(std::string_view k) {
+    return k.size() == 32 && std::all_of(k.begin(), k.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+}
+
+std::string ohneZeilenende(std::string s) {
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r'))
+        s.pop_back();
+    return s;
+}
+
+// The identity the data folder (without "/" at its end) keeps; empty where it keeps none that
+// reads as one. Never read through a link.
+std::string kennungLesen(const std::string& datenordner) {
+    try {
+        const store::OpenFolder ordner(datenordner + "/");
+        const auto inhalt = store::readSmallFile(ordner, kDatenordnerKennung, 256);
+        if (!inhalt) return {};
+        std::string k = ohneZeilenende(*inhalt);
+        return gueltigeKennung(k) ? k : std::string();
+    } catch (const store::Error&) {
+        return {};
+    }
+}
+
+// The data folder as the backup knows it: its path, the identity it keeps and, for the marks of
+// an earlier version that name only a path, when it was made.
+struct Datenordner {
+    std::string pfad;    // datenordnerName
+    std::string kennung; // empty where it has none yet
+    std::optional<timespec> geboren;
+    struct stat st {}; // device and inode: the folder itself at another path
+};
+
+Datenordner datenordnerAnsehen(const std::string& datenpfad) {
+    Datenordner d;
+    d.pfad = datenordnerName(datenpfad);
+    d.kennung = kennungLesen(d.pfad);
+    ::stat(d.pfad.c_str(), &d.st);
+    struct statx sx {};
+    if (::statx(AT_FDCWD, d.pfad.c_str(), 0, STATX_BTIME, &sx) == 0 &&
+        (sx.stx_mask & STATX_BTIME) && sx.stx_btime.tv_sec > 0)
+        d.geboren = timespec{sx.stx_btime.tv_sec, static_cast<long>(sx.stx_btime.tv_nsec)};
+    return d;
+}
+
+// Gives the data folder an identity where it keeps none: 128 random bits, written whole and
+// flushed with the folder before any mark names it. A file under the name that holds none is
+// replaced; a link, a folder or a FIFO there is left, and raises store::Error.
+std::string kennungSichern(const std::string& datenordner) {
+    if (std::string k = kennungLesen(datenordner); !k.empty()) return k;
+    std::random_device zufall;
+    std::string neu;
+    for (int i = 0; i < 4; ++i) {
+        const unsigned v = zufall();
+        for (int n = 7; n >= 0; --n)
+            neu += "0123456789abcdef"[(v >> (4 * n)) & 0xf];
+    }
+    const store::OpenFolder ordner(datenordner + "/");
+    if (!store::writeFileIfAbsent(ordner, kDatenordnerKennung, neu + "\n")) {
+        store::writeFileReplacing(ordner, kDatenordnerKennung, neu + "\n");
+        ordner.flush();
+    }
+    std::string k = kennungLesen(datenordner);
+    if (k.empty()) throw store::damagedFile(datenordner + "/" + kDatenordnerKennung);
+    return k;
+}
+
+// What a backup folder's mark names: the data folder's identity and path, or only the path (a
+// mark of an earlier version), with when the mark was written.
+struct Marke {
+    std::string kennung;
+    std::string pfad;
+    std::optional<timespec> geschrieben;
+};
+
+std::string markenText(const Datenordner& d) {
+    return std::string(kKennungsZeile) + d.kennung + "\n" + d.pfad + "\n";
+}
+
+// The backup folder's mark: nothing where the folder has none, one that names nothing where
+// one stands that cannot be read (no data folder claims it). A link under the mark's name is
+// no mark the program wrote: it is read as one that names nothing.
+std::optional<Marke> markeLesen(const store::OpenFolder& ordner) {
     std::optional<std::string> inhalt;
     try {
         inhalt = store::readSmallFile(ordner, kSicherungsMarke, 4096);
     } catch (const store::Error&) {
-        return std::string();
+        return Marke{};
     }
     if (!inhalt) return std::nullopt;
-    std::string s = *inhalt;
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r'))
-        s.pop_back();
-    return s;
+    Marke m;
+    const std::string& s = *inhalt;
+    const std::size_t kopf = kKennungsZeile.size() + 32;
+    if (s.starts_with(kKennungsZeile) && s.size() > kopf && s[kopf] == '\n' &&
+        gueltigeKennung(std::string_view(s).substr(kKennungsZeile.size(), 32))) {
+        m.kennung = s.substr(kKennungsZeile.size(), 32);
+        m.pfad = ohneZeilenende(s.substr(kopf + 1));
+    } else {
+        m.pfad = ohneZeilenende(s);
+    }
+    struct stat st {};
+    if (::fstatat(ordner.fd(), kSicherungsMarke, &st, AT_SYMLINK_NOFOLLOW) == 0)
+        m.geschrieben = st.st_mtim;
+    return m;
+}
+
+// Another data folder than this one stands at the path and keeps the same identity: a copy of
+// this folder still in use there (not this folder itself, reached there through a link).
+bool andererMitKennung(const std::string& pfad, const Datenordner& ich) {
+    const std::string echt = datenordnerName(pfad);
+    struct stat st {};
+    if (::stat(echt.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if (st.st_dev == ich.st.st_dev && st.st_ino == ich.st.st_ino) return false;
+    return kennungLesen(echt) == ich.kennung;
+}
+
+// Whether the mark names this data folder. A mark with an identity: where it is this folder's,
+// at its path, or at a path where no other folder keeps that identity (this folder was renamed
+// or moved there from; a copy still in use there keeps that mark). A mark of an earlier version,
+// which names only the path: at this folder's path, unless the folder was made after the mark was
+// written (a new folder put at the path of the one that wrote it); where the file systems do not
+// tell when, the path alone.
+bool gehoert(const Marke& marke, const Datenordner& ich) {
+    if (!marke.kennung.empty()) {
+        if (marke.kennung != ich.kennung) return false;
+        return marke.pfad == ich.pfad || !andererMitKennung(marke.pfad, ich);
+    }
+    if (marke.pfad.empty() || marke.pfad != ich.pfad) return false;
+    if (!ich.geboren || !marke.geschrieben) return true;
+    // Two seconds for the file systems that keep times that coarsely.
+    return ich.geboren->tv_sec <= marke.geschrieben->tv_sec + 2;
 }
 
 // A folder that holds no backup: no mark and nothing but what a crashed writer left under a
@@ -152,16 +278,27 @@ std::optional<store::OpenFolder> oeffnen(const std::string& ordner) {
     }
 }
 
-// The folder in ort whose mark names the data folder; nothing where none does.
-std::optional<std::string> markierterOrdner(const std::string& ort,
-                                            const std::string& datenordner) {
+// The folder in ort whose mark names the data folder; nothing where none does. A mark of its
+// identity at its path comes first, then one of its identity, then one of an earlier version.
+std::optional<std::string> markierterOrdner(const std::string& ort, const Datenordner& ich) {
     std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(ort, ec)) {
-        if (e.is_symlink(ec) || !e.is_directory(ec)) continue;
-        const auto ordner = oeffnen(withSlash(e.path().string()));
-        if (ordner && markeLesen(*ordner) == datenordner) return e.path().filename().string();
+    std::vector<std::string> namen;
+    for (const auto& e : std::filesystem::directory_iterator(ort, ec))
+        if (!e.is_symlink(ec) && e.is_directory(ec)) namen.push_back(e.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    std::optional<std::string> gefunden;
+    int bester = 3;
+    for (const std::string& name : namen) {
+        const auto ordner = oeffnen(withSlash(ort) + name + "/");
+        const auto marke = ordner ? markeLesen(*ordner) : std::nullopt;
+        if (!marke || !gehoert(*marke, ich)) continue;
+        const int rang = marke->kennung.empty() ? 2 : marke->pfad == ich.pfad ? 0 : 1;
+        if (rang < bester) {
+            bester = rang;
+            gefunden = name;
+        }
     }
-    return std::nullopt;
+    return gefunden;
 }
 
 // The k-th name a backup folder of the data folder may take: its name without leading dots (a
@@ -179,10 +316,10 @@ constexpr int kOrdnerNamen = 1000;
 // mark names it, else the first free one named after it ("Praxis", "Praxis-2", ...). A
 // folder of another data folder's backup, or one the user made with files in it, is never
 // taken.
-std::string eigenerOrdner(const std::string& ort, const std::string& datenordner) {
-    if (auto markiert = markierterOrdner(ort, datenordner)) return *markiert;
+std::string eigenerOrdner(const std::string& ort, const Datenordner& ich) {
+    if (auto markiert = markierterOrdner(ort, ich)) return *markiert;
     std::error_code ec;
-    std::string kandidat = ordnerName(datenordner, 1);
+    std::string kandidat = ordnerName(ich.pfad, 1);
     for (int k = 2; k <= kOrdnerNamen; ++k) {
         const auto status = std::filesystem::symlink_status(ort + kandidat, ec);
         if (!std::filesystem::exists(status)) break;
@@ -190,7 +327,7 @@ std::string eigenerOrdner(const std::string& ort, const std::string& datenordner
             const auto ordner = oeffnen(ort + kandidat + "/");
             if (ordner && ohneSicherung(*ordner)) break;
         }
-        kandidat = ordnerName(datenordner, k);
+        kandidat = ordnerName(ich.pfad, k);
     }
     return kandidat;
 }
@@ -220,11 +357,11 @@ void ordnerMachen(const std::string& pfad) {
 // which is written only where none stands, so that of two programs taking it at once only one
 // gets it. The folder is opened once, never through a link, and all the backup does in it goes
 // through that: a link or another folder put under its name afterwards is never written. It is
-// given where its mark, read through it, names the data folder. Another data folder's backup,
-// a folder of the user's, a link or a file under the name are left as they are. Raises
-// store::Error.
-std::optional<store::OpenFolder> ordnerNehmen(const std::string& ordner,
-                                              const std::string& datenordner) {
+// given where its mark, read through it, names the data folder; a mark of an earlier version, or
+// one of the path the folder had before it was renamed, is then written anew, whole, with the
+// folder's identity and path. Another data folder's backup, a folder of the user's, a link or a
+// file under the name are left as they are. Raises store::Error.
+std::optional<store::OpenFolder> ordnerNehmen(const std::string& ordner, const Datenordner& ich) {
     const std::string pfad = ordner.substr(0, ordner.size() - 1);
     const bool gemacht = ::mkdir(pfad.c_str(), 0777) == 0;
     if (!gemacht && errno != EEXIST) throw store::systemError(errno, pfad);
@@ -235,12 +372,36 @@ std::optional<store::OpenFolder> ordnerNehmen(const std::string& ordner,
     if (!gemacht) {
         const auto marke = markeLesen(*genommen);
         if (!marke && !ohneSicherung(*genommen)) return std::nullopt;
-        if (marke && *marke != datenordner) return std::nullopt;
+        if (marke && !gehoert(*marke, ich)) return std::nullopt;
     }
     // Written here, or by another program that claimed it in between.
-    store::writeFileIfAbsent(*genommen, kSicherungsMarke, datenordner + "\n");
-    if (markeLesen(*genommen) != datenordner) return std::nullopt;
+    store::writeFileIfAbsent(*genommen, kSicherungsMarke, markenText(ich));
+    const auto marke = markeLesen(*genommen);
+    if (!marke || !gehoert(*marke, ich)) return std::nullopt;
+    if (marke->kennung != ich.kennung || marke->pfad != ich.pfad) {
+        store::writeFileReplacing(*genommen, kSicherungsMarke, markenText(ich));
+        genommen->flush();
+        const auto neu = markeLesen(*genommen);
+        if (!neu || neu->kennung != ich.kennung || neu->pfad != ich.pfad) return std::nullopt;
+    }
     return genommen;
+}
+
+// The place (a folder that holds the backup folders) as it really is: a link at its own name,
+// such as a backup disk linked in, followed, so that the backup and its messages name where it
+// lies. Nothing where a link there leads nowhere (a disk not mounted) or in a circle: the
+// place cannot be written.
+std::optional<std::string> echterOrt(const std::string& ort) {
+    std::error_code ec;
+    const std::filesystem::path p =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(ort, ec), ec);
+    if (ec) return std::nullopt;
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) return std::nullopt;
+    std::string s = p.lexically_normal().string();
+    while (s.size() > 1 && s.back() == '/')
+        s.pop_back();
+    return s;
 }
 
 } // namespace
@@ -250,20 +411,22 @@ bool Backup::sicherungsOrdnerWaehlen() {
         m.sicherungsOrte = {mountPoint(db.DATENPFAD) + "VEVOZER",
                             withSlash(homeFolder()) + "VEVOZER"};
     }
-    const std::string datenordner = datenordnerName(db.DATENPFAD);
-    for (const auto& ort : m.sicherungsOrte) {
-        if (!usable(ort)) continue;
-        const std::string ordner = withSlash(ort) + eigenerOrdner(withSlash(ort), datenordner);
+    const Datenordner ich = datenordnerAnsehen(db.DATENPFAD);
+    for (const auto& gegeben : m.sicherungsOrte) {
+        const auto ort = echterOrt(gegeben);
+        if (!ort || !usable(*ort)) continue;
+        const std::string ordner = withSlash(*ort) + eigenerOrdner(withSlash(*ort), ich);
         // A folder not made yet is made with the place, which can be.
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::symlink_status(ordner, ec)) && !usable(ordner))
             continue;
         m.sicherungsOrdner = withSlash(ordner);
-        m.AktuPlatte = mountPoint(ort);
+        m.AktuPlatte = mountPoint(*ort);
         return true;
     }
-    const std::string ort = withSlash(m.sicherungsOrte.back());
-    m.sicherungsOrdner = withSlash(ort + eigenerOrdner(ort, datenordner));
+    const std::string ort =
+        withSlash(echterOrt(m.sicherungsOrte.back()).value_or(m.sicherungsOrte.back()));
+    m.sicherungsOrdner = withSlash(ort + eigenerOrdner(ort, ich));
     m.AktuPlatte = mountPoint(m.sicherungsOrdner);
     return false;
 }
@@ -331,6 +494,37 @@ std::string fehlerName(const store::OpenFolder& ordner, const std::string& name)
     return name;
 }
 
+// What stands under a name of the set in the data folder, looked at without following a link:
+// nothing, a regular file, or something else, with what it is.
+struct Quelle {
+    enum Art { Fehlt, Datei, Anderes } art;
+    std::string grund = {};
+};
+
+Quelle quelleAnsehen(const std::string& pfad) {
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0) {
+        if (errno == ENOENT) return {Quelle::Fehlt};
+        return {Quelle::Anderes, "im Datenordner nicht lesbar"};
+    }
+    if (S_ISREG(st.st_mode)) return {Quelle::Datei};
+    const std::string da = "im Datenordner steht an seiner Stelle ";
+    if (S_ISDIR(st.st_mode)) return {Quelle::Anderes, da + "ein Ordner"};
+    if (S_ISFIFO(st.st_mode)) return {Quelle::Anderes, da + "eine FIFO"};
+    if (!S_ISLNK(st.st_mode)) return {Quelle::Anderes, da + "keine gewöhnliche Datei"};
+    char ziel[PATH_MAX];
+    const ssize_t n = ::readlink(pfad.c_str(), ziel, sizeof ziel);
+    const std::string verknuepfung =
+        da + "eine Verknüpfung" +
+        (n > 0 ? " nach " + std::string(ziel, static_cast<std::size_t>(n)) : std::string());
+    struct stat z {};
+    if (::stat(pfad.c_str(), &z) == 0) return {Quelle::Anderes, verknuepfung};
+    if (errno == ELOOP) return {Quelle::Anderes, verknuepfung + ", die im Kreis führt"};
+    if (errno == ENOENT || errno == ENOTDIR)
+        return {Quelle::Anderes, verknuepfung + ", deren Ziel fehlt"};
+    return {Quelle::Anderes, verknuepfung + ", deren Ziel nicht erreichbar ist"};
+}
+
 bool gleicherName(const std::string& a, const std::string& b) {
     return store::toUpper(a) == store::toUpper(b);
 }
@@ -344,9 +538,11 @@ std::pair<std::string, std::string> offenesPaar(const std::string& folder) {
     return {r->dataName, r->indexName};
 }
 
-} // namespace
-
-std::optional<store::OpenFolder> Backup::sicherungsOrdnerNehmen(const std::string& datenordner) {
+// The backup folder taken for the data folder, opened once, with sicherungsOrdner naming it:
+// the one chosen where it is still free or this data folder's, else the one whose mark names
+// the data folder, else the next free name; nothing where none could be.
+std::optional<store::OpenFolder> sicherungsOrdnerNehmen(MainWindowState& m,
+                                                        const Datenordner& ich) {
     std::string gewaehlt = m.sicherungsOrdner;
     while (gewaehlt.size() > 1 && gewaehlt.back() == '/')
         gewaehlt.pop_back();
@@ -356,20 +552,22 @@ std::optional<store::OpenFolder> Backup::sicherungsOrdnerNehmen(const std::strin
     ordnerMachen(p.parent_path().string());
     std::optional<store::OpenFolder> genommen;
     auto nehmen = [&](const std::string& name) {
-        genommen = ordnerNehmen(ort + name + "/", datenordner);
+        genommen = ordnerNehmen(ort + name + "/", ich);
         if (!genommen) return false;
         m.sicherungsOrdner = ort + name + "/";
         return true;
     };
     if (nehmen(erster)) return genommen;
-    if (const auto markiert = markierterOrdner(ort, datenordner); markiert && nehmen(*markiert))
+    if (const auto markiert = markierterOrdner(ort, ich); markiert && nehmen(*markiert))
         return genommen;
     for (int k = 1; k <= kOrdnerNamen; ++k) {
-        const std::string name = ordnerName(datenordner, k);
+        const std::string name = ordnerName(ich.pfad, k);
         if (name != erster && nehmen(name)) return genommen;
     }
     return std::nullopt;
 }
+
+} // namespace
 
 bool sicherungUnvollstaendig(const std::string& ordner) {
     struct stat st {};
@@ -389,14 +587,21 @@ bool kopieDa(const store::OpenFolder& ordner, const std::string& name) {
 Backup::Sicherung Backup::sichern() {
     Sicherung ergebnis;
     const std::string& datenordner = db.DATENPFAD;
-    std::error_code ec;
+    // The data folder is known by its identity, which it is given here where it has none yet:
+    // a new folder put at the path of another never takes that one's backup.
+    Datenordner ich = datenordnerAnsehen(datenordner);
+    try {
+        ich.kennung = kennungSichern(ich.pfad);
+    } catch (const store::Error& e) {
+        ergebnis.fehler.push_back(std::string(kDatenordnerKennung) + " (" + e.what() + ")");
+        return ergebnis;
+    }
     // The folder is taken here, as the copy begins: the chosen one where it is still free or
     // this data folder's, else the next free name. Another data folder's backup is never
     // written over.
-    const std::string eigen = datenordnerName(datenordner);
     std::optional<store::OpenFolder> genommen;
     try {
-        genommen = sicherungsOrdnerNehmen(eigen);
+        genommen = sicherungsOrdnerNehmen(m, ich);
     } catch (const store::Error&) {
     }
     if (!genommen) {
@@ -449,11 +654,8 @@ Backup::Sicherung Backup::sichern() {
             // A pair is copied with its data file, whole.
             if (paar->first != name) continue;
             const std::string quellen[2] = {quelle, db.pfad(paar->second)};
-            std::filesystem::file_status status[2];
-            for (int i = 0; i < 2; ++i)
-                status[i] = std::filesystem::status(quellen[i], ec);
-            const bool da[2] = {std::filesystem::exists(status[0]),
-                                std::filesystem::exists(status[1])};
+            const Quelle q[2] = {quelleAnsehen(quellen[0]), quelleAnsehen(quellen[1])};
+            const bool da[2] = {q[0].art != Quelle::Fehlt, q[1].art != Quelle::Fehlt};
             if (!da[0] && !da[1]) continue;
             // A rollback file that does not tell its pair holds every pair.
             const bool schuldet = rueckgabeOffen && (offen.first.empty() ||
@@ -471,8 +673,9 @@ Backup::Sicherung Backup::sichern() {
             }
             bool keineDatei = false;
             for (int i = 0; i < 2; ++i) {
-                if (!da[i] || std::filesystem::is_regular_file(status[i])) continue;
-                ergebnis.fehler.push_back(i == 0 ? paar->first : paar->second);
+                if (q[i].art != Quelle::Anderes) continue;
+                ergebnis.fehler.push_back((i == 0 ? paar->first : paar->second) + " (" +
+                                          q[i].grund + ")");
                 keineDatei = true;
             }
             if (keineDatei) continue;
@@ -486,12 +689,10 @@ Backup::Sicherung Backup::sichern() {
             try {
                 const std::string ziele[2] = {store::findFile(ordner, paar->first),
                                               store::findFile(ordner, paar->second)};
-                store::PreparedReplacement daten(
-                    ordner, ziele[0],
-                    store::readSmallFile(quellen[0], std::string::npos).value_or(""));
-                store::PreparedReplacement index(
-                    ordner, ziele[1],
-                    store::readSmallFile(quellen[1], std::string::npos).value_or(""));
+                store::PreparedReplacement daten(ordner, ziele[0],
+                                                 store::PreparedReplacement::CopyOf{quellen[0]});
+                store::PreparedReplacement index(ordner, ziele[1],
+                                                 store::PreparedReplacement::CopyOf{quellen[1]});
                 daten.commit();
                 index.commit();
             } catch (const store::Error&) {
@@ -501,12 +702,13 @@ Backup::Sicherung Backup::sichern() {
             common.clock->yield();
             continue;
         }
-        // A missing name is not part of this backup; one that is there but is no regular file
-        // (a folder, a device) cannot be copied.
-        const auto status = std::filesystem::status(quelle, ec);
-        if (status.type() == std::filesystem::file_type::not_found) continue;
-        if (!std::filesystem::is_regular_file(status)) {
-            ergebnis.fehler.emplace_back(name);
+        // A name under which nothing stands is not part of this backup; anything else that is
+        // no regular file (a link, also one that leads nowhere, a folder, a FIFO) is named with
+        // what it is.
+        const Quelle q = quelleAnsehen(quelle);
+        if (q.art == Quelle::Fehlt) continue;
+        if (q.art == Quelle::Anderes) {
+            ergebnis.fehler.push_back(std::string(name) + " (" + q.grund + ")");
             continue;
         }
         // A table file the binding refused in this run may be damaged, and one it created

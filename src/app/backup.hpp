@@ -38,9 +38,14 @@ struct MainWindowState {
     std::string sicherungsOrdner; // the data folder's backup folder chosen, ending in "/"
 };
 
-// The file in a backup folder that names the data folder whose backup it holds (one line, the
-// data folder's path). A backup folder with another data folder's mark is never written.
+// The file in a backup folder that names the data folder whose backup it holds: a line
+// "Kennung " with the data folder's identity, then the data folder's path. A backup folder with
+// another data folder's mark is never written. A mark of an earlier version holds only the path.
 extern const char* const kSicherungsMarke;
+// The file in the data folder that holds its identity (32 hexadecimal digits), written by its
+// first backup: it goes with the folder through a rename or a move, and a new folder put at the
+// folder's path has another.
+extern const char* const kDatenordnerKennung;
 
 // The file in a backup folder that says its set is not whole: written before the backup
 // changes the first file, removed once every file is copied. Its text says so in words.
@@ -64,7 +69,9 @@ class Backup {
     // The backup folder: in the first of the places that can be created and written, the
     // folder whose mark names the data folder, else the first free one named after the data
     // folder ("Praxis", "Praxis-2", ...), with the mount point it lies on; false when no place
-    // can be written (the last place is taken all the same).
+    // can be written (the last place is taken all the same). A place that is a link (a backup
+    // disk linked in) is taken where it leads, which sicherungsOrdner and the messages then
+    // name; one that leads nowhere cannot be written.
     bool sicherungsOrdnerWaehlen();
     // The bytes of the backup set in the data folder and of its copies in the backup folder.
     void PLATZ_VB_BEDARF_PRUF();
@@ -74,7 +81,8 @@ class Backup {
 
     // What the backup did not copy.
     struct Sicherung {
-        std::vector<std::string> fehler; // names that could not be copied
+        // Names that could not be copied, some with the reason in brackets.
+        std::vector<std::string> fehler;
         // Database pairs that keep their previous copy, each as "<data> und <index>: <why>".
         std::vector<std::string> zurueckgehalten;
         // The set was marked as not whole before this backup (a crash cut the last one short),
@@ -85,21 +93,24 @@ class Backup {
     // Copies the backup set into the backup folder, taken first: the chosen one where it is
     // free or this data folder's, else the next free name, made and flushed into the folder
     // above it, and claimed by the data folder's mark, written only where none stands (of two
-    // programs, one gets it; the other goes on to the next name). sicherungsOrdner then names
-    // the folder taken. The folder is opened once as it is taken, never through a link, and every
-    // file of the set is made, replaced and removed through it: a link or another folder put
-    // under its name afterwards is never written. The set is marked as not whole
-    // (kSicherungUnvollstaendig) until every file is copied. A link in the place of a copy is not
-    // written through. A record save's rollback owed is put back first where writing works again
-    // (with its notice). A database is copied only as a whole pair: both new copies complete and
-    // flushed under temporary names before either takes its name. A pair whose rollback is still
-    // owed, which this run bars, or one of whose files is missing keeps its previous copy.
+    // programs, one gets it; the other goes on to the next name). The data folder is given its
+    // identity (kDatenordnerKennung) first where it has none; a mark names it by that identity,
+    // and by its path where the mark is of an earlier version, and is written anew where the
+    // folder was renamed since. sicherungsOrdner then names the folder taken. The folder is opened
+    // once as it is taken, never through a link, and every file of the set is made, replaced and
+    // removed through it: a link or another folder put under its name afterwards is never written.
+    // The set is marked as not whole (kSicherungUnvollstaendig) until every file is copied. A link
+    // in the place of a copy is not written through. A record save's rollback owed is put back
+    // first where writing works again (with its notice). A database is copied only as a whole pair:
+    // both new copies complete and flushed under temporary names before either takes its name.
+    // Every file is copied through a buffer. A pair whose rollback is still owed, which this run
+    // bars, or one of whose files is missing keeps its previous copy. A name of the set under which
+    // anything but a regular file stands in the data folder (a link, also one that leads nowhere, a
+    // folder, a FIFO) is not copied and named with what stands there; only a name under which
+    // nothing stands is no part of the backup.
     Sicherung sichern();
 
   private:
-    // The backup folder taken, opened once; nothing where none could be.
-    std::optional<store::OpenFolder> sicherungsOrdnerNehmen(const std::string& datenordner);
-
     store::Common& common;
     const store::Database& db;
     MainWindowState& m;

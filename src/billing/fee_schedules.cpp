@@ -96,6 +96,7 @@ std::string nummernRegel(std::string_view nummer) {
 
 Preis preisRegel(std::string_view nummer, std::string_view preis) {
     if (store::trimBlanks(nummer).starts_with('_')) return {};
+    if (!store::betragEindeutig(preis)) return {true, std::string(preis), true};
     const store::Betrag betrag = store::betragAusText(preis);
     if (betrag >= store::Betrag{10'000'000}) return {true, std::string(preis)};
     return {false, store::trimBlanks(store::BETRAG_TEXT(betrag))};
@@ -274,7 +275,7 @@ void Gebuehren::ordnungWaehlen(int ordnung, const std::string& path) {
 }
 
 void Gebuehren::gebuehrenListe() {
-    if (besetzt()) return;
+    if (besetzt() || preisUnklar()) return;
     {
         store::BusyHold busy(common);
         merken();
@@ -285,12 +286,22 @@ void Gebuehren::gebuehrenListe() {
 
 bool Gebuehren::preisAnwenden() {
     const Preis p = preisRegel(wert(spalte::gebhnr), wert(spalte::gbhpreis));
+    if (p.unklar) {
+        store::betragAbgelehnt(common, wert(spalte::gbhpreis));
+        return false;
+    }
     if (p.abgelehnt) {
         preisZurueck();
         return false;
     }
     setzen(spalte::gbhpreis, p.text);
     return true;
+}
+
+bool Gebuehren::preisUnklar() {
+    return z.Data1.changed(spalte::gbhpreis) &&
+           preisRegel(wert(spalte::gebhnr), wert(spalte::gbhpreis)).unklar &&
+           store::betragAbgelehnt(common, wert(spalte::gbhpreis));
 }
 
 void Gebuehren::preisZurueck() {
@@ -301,7 +312,7 @@ void Gebuehren::preisZurueck() {
 }
 
 void Gebuehren::speichern() {
-    if (besetzt()) return;
+    if (besetzt() || preisUnklar()) return;
     {
         store::BusyHold busy(common);
         if (!nummerLeer()) {
@@ -322,7 +333,7 @@ void Gebuehren::speichern() {
 }
 
 void Gebuehren::neueGebuehr() {
-    if (besetzt()) return;
+    if (besetzt() || preisUnklar()) return;
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
@@ -345,6 +356,7 @@ void Gebuehren::loeschen() {
         fenster.text1Fokus();
         return;
     }
+    if (preisUnklar()) return;
     {
         store::BusyHold busy(common);
         if (common.MELDUNG_ZEIGEN(patients::kLoeschenFrage, store::kStyleQuestionNo) ==
@@ -400,7 +412,9 @@ TableBinding::ValidateAnswer Gebuehren::validieren(int) {
     // A blank new record at the end is never stored by leaving it.
     if (z.Data1.eof() && nummerLeer() && z.Data1.recordCount() > 0)
         return TableBinding::ValidateAnswer::CancelToLast;
-    // A move stores the typed values: a price the rule refuses goes back first.
+    // A move stores the typed values: a price that is no plain amount keeps the fee where it
+    // is; a price too large goes back first.
+    if (preisUnklar()) return TableBinding::ValidateAnswer::Cancel;
     if (z.Data1.changed(spalte::gbhpreis) &&
         preisRegel(wert(spalte::gebhnr), wert(spalte::gbhpreis)).abgelehnt)
         preisZurueck();
@@ -415,7 +429,7 @@ void Gebuehren::repositioniert() {
 }
 
 void Gebuehren::navigatorLosgelassen() {
-    if (besetzt()) return;
+    if (besetzt() || preisUnklar()) return;
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);

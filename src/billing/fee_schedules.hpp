@@ -59,10 +59,12 @@ store::Betrag zeilenBetrag(std::string_view zeile);
 // first character is a digit 1 to 9 gets a leading "0" while it keeps 8 characters.
 std::string nummernRegel(std::string_view nummer);
 // The price rule: empty for a remark (a number beginning "_"), else the price's amount with
-// two decimals; a price of 10000 or more is refused (the text stays).
+// two decimals; a price of 10000 or more is refused (the text stays), and so is one that is no
+// plain amount (store::betragEindeutig: "1.000.", "10.505"), which is never read as another.
 struct Preis {
     bool abgelehnt = false;
     std::string text;
+    bool unklar = false; // refused as no plain amount
 };
 Preis preisRegel(std::string_view nummer, std::string_view preis);
 // A text put into the price box at once (a paste, a drop), each character as the typed key
@@ -138,9 +140,10 @@ class Gebuehren {
     void speichern();      // "&Speichern"
     void neueGebuehr();    // "&Neue Gebühr"
     void loeschen();       // "&Löschen", after its question
-    // The boxes left: the number rule, the description trimmed, the price rule (a price it
-    // refuses is put back to the stored one, and the list marks the fee shown again; so does
-    // every move of the table).
+    // The boxes left: the number rule, the description trimmed, the price rule (a price too
+    // large is put back to the stored one, and the list marks the fee shown again; so does
+    // every move of the table; a price that is no plain amount stays as typed, with its
+    // message, and no move or store of the fee takes it).
     void nummerVerlassen();
     void textVerlassen();
     bool preisVerlassen();
@@ -156,9 +159,12 @@ class Gebuehren {
     // The line of the list that holds the fee the boxes show.
     std::optional<int> gezeigteZeile() const;
     void setzen(int spalte, const std::string& text);
-    // The price rule on the boxes; false when it refused (its message shown, the stored price
-    // back in the box).
+    // The price rule on the boxes; false when it refused (its message shown; a price too large
+    // replaced by the stored one, a price that is no plain amount left as typed).
     bool preisAnwenden();
+    // A price typed that is no plain amount: true, after its message. The commands that store
+    // or move the table ask first, so that one message tells it, and leave the focus in place.
+    bool preisUnklar();
     // The refusal's message, and the stored price back in the box.
     void preisZurueck();
     // LESEZEICHEN: the fee shown, or the record before the end.

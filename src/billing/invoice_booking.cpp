@@ -377,13 +377,15 @@ std::optional<Nummerierung> rechnungNummerieren(store::Common& common, Nummern& 
         RechNr_Text(naechste, common.DATUM_HEUTE);
         const std::string nummer = nummernText(naechste, naechste.RECHNR_JAHR);
         // The cards that hold the number's text are looked at first; all of them only where
-        // one holds the number.
+        // one holds the number. Cards that cannot be read (the message shown) may hold it: the
+        // booking stops before anything is written, as it stops for a note it cannot check.
         const auto halten = rechnungsTexte(*karte, nummer);
-        if (halten && nummerAufKarte(*halten, nummer)) {
+        if (!halten) return std::nullopt;
+        if (nummerAufKarte(*halten, nummer)) {
             const auto alle = rechnungsTexte(*karte);
-            const auto& texte = alle ? *alle : *halten;
+            if (!alle) return std::nullopt;
             std::int64_t hoechste = 0;
-            for (const auto& text : texte)
+            for (const auto& text : *alle)
                 hoechste =
                     std::max(hoechste, hoechsteNummer(text.value_or(""),
                                                       store::trimBlanks(naechste.RECHNR_JAHR)));
@@ -548,7 +550,9 @@ void Rechnungsbuchung::neueRechnung() {
         const std::string rechnungsDatum = neuesRechnungsDatum(common, fenster);
         // The patient's balance as it stands now: the yields below may show another card.
         const std::string saldoVorher = patient.wert(store::karteiSpalten::schulden);
-        // A balance the box cannot hold is refused before the number is raised.
+        // A balance that is no plain amount, or one the box cannot hold, is refused before the
+        // number is raised.
+        if (store::betragAbgelehnt(common, saldoVorher)) return;
         if (saldoZuLang(saldoVorher, zeilen)) {
             common.MELDUNG_ZEIGEN(kBetragZuGross, store::kStyleWarning);
             return;
@@ -633,6 +637,7 @@ void Rechnungsbuchung::ergaenzen() {
             return;
         }
         const std::string saldo = patient.wert(spalte::schulden);
+        if (store::betragAbgelehnt(common, saldo)) return;
         const std::string kartenDatum = patient.wert(spalte::zusatz2);
         const Ergaenzung e = billing::ergaenzen(text, saldo, fenster.rechnungsZeilen(),
                                                 static_cast<std::int16_t>(optionen.ABSCHLUSSLINIE),
@@ -670,8 +675,12 @@ void Rechnungsbuchung::abbrechen() {
             patients::Kartenzugriff patient(karte, *z.patient(store::schreibrecht));
             const patients::Kartenstand stand = patient.stand();
             if (stand == patients::Kartenstand::Da) {
-                // A card that could not be stored keeps the fee window open with the store's
-                // message.
+                // The card shown is stored with its boxes: a balance typed there that is no
+                // plain amount keeps the fee window open with its message, and so does a card
+                // that could not be stored, with the store's message.
+                if (patient.angezeigt() && karte.changed(store::karteiSpalten::schulden) &&
+                    store::betragAbgelehnt(common, karte.value(store::karteiSpalten::schulden)))
+                    return;
                 const std::string datum = bleibendesRechnungsDatum(
                     common, fenster, patient.wert(store::karteiSpalten::zusatz2));
                 const std::pair<int, std::string> werte[] = {

@@ -69,8 +69,8 @@ inline constexpr const char* kBuchungsNotiz = "VELORIN.BUC";
 // still owed. Before the number is raised, the booking's note is written, and the file as the
 // values read give it is written ahead for the turn-back, so that a booking that cannot be
 // stored puts the number back with one rename, even on a drive it has filled. Nothing (and
-// nothing changed on file) when the file is damaged or cannot be written; the message has been
-// shown then.
+// nothing changed on file) when the file is damaged or cannot be written, or when the cards
+// cannot be read to tell whether one holds the new number; the message has been shown then.
 struct Nummerierung {
     std::string kopf;
     std::size_t nummerEnde = 0; // where the number text ends in the head

@@ -7,7 +7,6 @@
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -18,8 +17,10 @@ bool saldoZuLang(store::Betrag saldo) {
 }
 
 Buchung zahlungBuchen(std::string_view saldo, std::string_view zahlung) {
+    if (!store::betragEindeutig(zahlung)) return {Buchung::Art::Unklar, {}};
     const store::Betrag betrag = store::betragAusText(zahlung);
     if (betrag == store::Betrag{}) return {};
+    if (!store::betragEindeutig(saldo)) return {Buchung::Art::Unklar, {}};
     const store::Betrag neu = store::betragAusText(saldo) - betrag;
     if (saldoZuLang(neu)) return {Buchung::Art::ZuGross, {}};
     return {Buchung::Art::Gebucht, store::BETRAG_TEXT(neu)};
@@ -27,15 +28,6 @@ Buchung zahlungBuchen(std::string_view saldo, std::string_view zahlung) {
 
 int betragZeichen(int zeichen) {
     return zeichen == ',' ? '.' : zeichen;
-}
-
-bool zweiTrennzeichen(std::string_view betrag) {
-    return std::count(betrag.begin(), betrag.end(), '.') > 1;
-}
-
-int betragTaste(std::string_view rest, int zeichen) {
-    const int neu = betragZeichen(zeichen);
-    return neu == '.' && rest.find('.') != std::string_view::npos ? 0 : neu;
 }
 
 std::string betragEinfuegung(std::string_view text) {
@@ -52,10 +44,10 @@ std::string Zahlung::saldo() const {
 bool Zahlung::abgelehnt() {
     const std::string zahlung = felder.zahlung();
     const Buchung::Art art = zahlungBuchen(saldo(), zahlung).art;
+    if (art == Buchung::Art::Unklar)
+        return store::betragAbgelehnt(common, zahlung) || store::betragAbgelehnt(common, saldo());
     const char* meldung = nullptr;
-    if (zweiTrennzeichen(zahlung)) {
-        meldung = kBetragMitZweiTrennzeichen;
-    } else if (art == Buchung::Art::ZuGross) {
+    if (art == Buchung::Art::ZuGross) {
         meldung = kBetragZuGross;
     } else if (art == Buchung::Art::Gebucht && !namensKarte() &&
                store::trimBlanksView(karte.value(store::karteiSpalten::name)).empty()) {
@@ -122,6 +114,10 @@ void Zahlung::enter() {
         felder.saldoFokus();
     }
     if (gebucht) saldoSpeichern();
+}
+
+void Zahlung::saldoEnter() {
+    store::betragAbgelehnt(common, saldo());
 }
 
 void Zahlung::beenden() {

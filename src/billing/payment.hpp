@@ -20,9 +20,6 @@ class TableBinding;
 namespace velorin::billing {
 
 inline constexpr const char* kBetragZuGross = "Der Betrag ist zu groß für das Zahlungsfeld";
-inline constexpr const char* kBetragMitZweiTrennzeichen =
-    "Der Betrag enthält mehr als ein Dezimalzeichen: geben Sie ihn ohne Tausenderpunkte ein "
-    "(zum Beispiel 1000,50).";
 inline constexpr const char* kZahlungOhneName =
     "Ohne Namen kann keine Zahlung gebucht werden: tragen Sie zuerst den Namen des Patienten "
     "ein.";
@@ -41,20 +38,19 @@ struct Buchung {
         Nichts,  // the payment reads as 0: nothing booked, the payment box keeps its text
         Gebucht, // saldo holds the new balance text
         ZuGross, // the new balance text would exceed the balance's 9 characters: refused
+        // The payment, or the balance it would be taken off, is no plain amount
+        // (store::betragEindeutig): refused, never read as another amount.
+        Unklar,
     };
     Art art = Art::Nichts;
     std::string saldo;
 };
 Buchung zahlungBuchen(std::string_view saldo, std::string_view zahlung);
 
-// A typed comma becomes a point, in the payment and the balance box.
+// A typed comma becomes a point, in the payment and the balance box; every other key passes.
+// No key is refused on its own: "1.000,50" shows as typed, "1.000.50", and its Enter refuses it
+// as a whole, as it refuses the same text pasted.
 int betragZeichen(int zeichen);
-// An amount with more than one decimal point ("1.000.50"), which would read as its first part.
-bool zweiTrennzeichen(std::string_view betrag);
-// A key typed into the payment or the balance box, rest being the box's text without its
-// selection: as betragZeichen, but a second decimal point is refused (0): the amount would be
-// read only up to it ("1.000.50" as 1.00).
-int betragTaste(std::string_view rest, int zeichen);
 // A text put into the payment or the balance box at once (a paste, a drop): each character
 // goes through betragZeichen, as a typed key does, so "30,50" is 30.50.
 std::string betragEinfuegung(std::string_view text);
@@ -92,6 +88,9 @@ class Zahlung {
     void panelKlick();
     // Enter in Text20: books the payment and leaves payment mode.
     void enter();
+    // Enter in the balance box Text19: a balance that is no plain amount is refused with its
+    // message; a plain one waits, as typed, for the card's store.
+    void saldoEnter();
     // Ends the payment mode without booking; the payment box keeps its text.
     void beenden();
     // The card index moved to another card: the mode ends without booking and the payment
@@ -105,8 +104,8 @@ class Zahlung {
     // a card being entered whole (with a name; without one nothing is written). A write that
     // fails has shown its message, and the balance stays on the card for its store.
     void saldoSpeichern();
-    // Whether a booking would be refused (two decimal points, a balance too long, no name on
-    // the card): then the message is shown.
+    // Whether a booking would be refused (a payment or balance that is no plain amount, a
+    // balance too long, no name on the card): then the message is shown.
     bool abgelehnt();
     // The card is a stored row with a stored name.
     bool namensKarte() const;

@@ -121,8 +121,6 @@ void Mahnwesen::MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte) {
         p.setCurrentX(options.RAND_LINKS_KARTEI);
         p.print(store::cp1252ToUtf8(text));
     };
-    // The run holds the busy guard itself, to take it again after a failed reminder's message.
-    store::BusyHold halt(common);
     common.clock->yield();
     fenster.setLabel2({});
     summe_ = {};
@@ -192,7 +190,6 @@ void Mahnwesen::MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte) {
                     p.killDoc();
                     druck.DRUCKER_ZURUECK();
                     common.FEHLER_MELDUNG(e);
-                    halt.erneuern();
                 }
                 druck.SPOOLER_WARTEN(kMahnWarten);
                 continue;

@@ -91,7 +91,8 @@ class Mahnwesen {
     // While a run goes on they beep.
     void erinnerungenDrucken(print::Druck& druck, const RechnungsWerte& werte);
     void listeDrucken(print::Druck& druck);
-    // The walk and the run of MahnZeiger; expects a confirmed printer choice.
+    // The walk and the run of MahnZeiger; expects a confirmed printer choice, inside the print
+    // run, which holds the busy guard.
     void MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte);
     // The continue question after Esc: true ("Ja") clears the abort flag, false sets it.
     bool DRUCK_ABBRUCH_MELD();

@@ -139,8 +139,14 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::RecordStore& records,
                                               store::kStyleQuestionNo);
     if (antwort == store::kYes) {
         const store::BusyPointerHold setBusy(schritte);
-        if (loeschen) records.LOESCHMARKE_SETZEN();
-        records.SPEICHERN_WAHL();
+        // The mark goes into the name only once the card's own record is found: a refused
+        // write leaves the card as it was.
+        if (!loeschen) {
+            records.SPEICHERN_WAHL();
+        } else if (records.eigenenSatzFinden() >= 2) {
+            records.LOESCHMARKE_SETZEN();
+            records.SPEICHERN_WAHL();
+        }
     }
     fertig();
 }

@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,15 +21,19 @@ namespace velorin::maintenance {
 
 namespace {
 
-// The library pairs a journal may replace: the data file and its index.
+// The library pairs a journal may replace: the data file and its index, and the delivered data
+// file the merge takes its records from.
 struct Paar {
     const char* daten;
     const char* index;
+    const char* lieferung;
 };
 constexpr Paar kPaare[] = {
-    {"DATV1.MED", "DATV1.IND"}, {"DATV2.MED", "DATV2.IND"}, {"DATV3.MED", "DATV3.IND"},
-    {"DATV4.MED", "DATV4.IND"}, {"DATV1.HOM", "DATV1.HOI"}, {"DATV2.HOM", "DATV2.HOI"},
-    {"DATV1.TCM", "DATV1.TCI"}, {"DATV2.TCM", "DATV2.TCI"}, {"DATV1.NUT", "DATV1.NUI"}};
+    {"DATV1.MED", "DATV1.IND", "DATV1.UPM"}, {"DATV2.MED", "DATV2.IND", "DATV2.UPM"},
+    {"DATV3.MED", "DATV3.IND", "DATV3.UPM"}, {"DATV4.MED", "DATV4.IND", "DATV4.UPM"},
+    {"DATV1.HOM", "DATV1.HOI", "HOM1.UPM"},  {"DATV2.HOM", "DATV2.HOI", "HOM2.UPM"},
+    {"DATV1.TCM", "DATV1.TCI", "TCM1.UPM"},  {"DATV2.TCM", "DATV2.TCI", "TCM2.UPM"},
+    {"DATV1.NUT", "DATV1.NUI", "NUT1.UPM"}};
 
 // The delivered pair the conversion copies byte for byte into the disease pair.
 constexpr const char* kKopieDaten = "DATV4.XME";
@@ -159,9 +165,28 @@ class Namen {
     // The name of record r, as the slot rule compares it (trimmed, upper case); nothing where
     // the record cannot be read or its length word is more than the record holds.
     std::optional<std::string> name(long r) const {
-        if (fd_ < 0) return std::nullopt;
         const store::FieldSpan feld = store::bibFeld(1);
-        std::string b(2 + feld.start + feld.width, '\0');
+        const auto text = anfang(r, feld.start + feld.width);
+        if (!text) return std::nullopt;
+        return store::platzName(
+            std::string_view(*text).substr(std::min(feld.start, text->size()), feld.width));
+    }
+
+    // Whether index record r holds a live key as the sort collects it: not empty after
+    // trimming, not marked deleted; every key field counts, not the name alone.
+    std::optional<bool> lebenderSchluessel(long r) const {
+        const auto text = anfang(r, laenge_);
+        if (!text) return std::nullopt;
+        const std::string_view key = store::trimBlanksView(*text);
+        return !key.empty() && key.front() != '*';
+    }
+
+  private:
+    // The first bis characters of record r's text; nothing where the record cannot be read or
+    // its length word is more than the record holds.
+    std::optional<std::string> anfang(long r, std::size_t bis) const {
+        if (fd_ < 0) return std::nullopt;
+        std::string b(2 + std::min<std::size_t>(bis, laenge_ - 2), '\0');
         const ssize_t n = ::pread(fd_, b.data(), b.size(),
                                   static_cast<off_t>(static_cast<std::uint64_t>(r - 1) * laenge_));
         if (n < 2) return std::nullopt;
@@ -169,12 +194,9 @@ class Namen {
             static_cast<unsigned char>(b[0]) |
             (static_cast<std::size_t>(static_cast<unsigned char>(b[1])) << 8);
         if (laenge + 2 > laenge_) return std::nullopt;
-        const std::string_view text =
-            std::string_view(b).substr(2, std::min(laenge, static_cast<std::size_t>(n) - 2));
-        return store::platzName(text.substr(std::min(feld.start, text.size()), feld.width));
+        return b.substr(2, std::min(laenge, static_cast<std::size_t>(n) - 2));
     }
 
-  private:
     std::uint64_t laenge_;
     int fd_;
 };
@@ -194,30 +216,66 @@ bool gleicheNamen(const std::string& daten, const std::string& index, int zahl) 
     return true;
 }
 
+// The names the delivered data file marks deleted, without their "*", as the slot rule seeks
+// them; nothing where the file is no regular file or its count cannot be.
+std::optional<std::set<std::string>> geloeschteNamen(const std::string& lieferung) {
+    const int c = zahl(ansehen(lieferung));
+    if (c < 0 || c > store::MAX_SATZ_NR) return std::nullopt;
+    const Namen l(lieferung, store::SATZ_LAENGE);
+    std::set<std::string> namen;
+    for (long r = 2; r <= c; ++r) {
+        const auto name = l.name(r);
+        if (!name) return std::nullopt;
+        if (name->starts_with('*')) namen.insert(name->substr(1));
+    }
+    return namen;
+}
+
 // Whether a merged pair (count anzahl) keeps what the merge keeps of the old one: no fewer
-// records; each record as it was, or named alike in both files, and at the place of a live
-// record only a record of its name. The merge copies the old records as they are (an index
-// the old pair had out of step stays so) and writes each record it puts in with its key.
+// records; each record as it was, or named alike in both files; at the place of a live record
+// only a record of its name, or the one the delivery marks deleted under that name (which
+// deletes it: its place is then free for any record); and no live name more often than the old
+// pair held it, at most once where it held it once or not at all. The merge copies the old
+// records as they are (an index the old pair had out of step stays so) and writes each record
+// it puts in with its key. lieferung: the delivered data file, read only where a live record's
+// place holds another name.
 bool abgleichBehaelt(const std::string& neuDaten, const std::string& neuIndex, int anzahl,
-                     const std::string& altDaten, const std::string& altIndex) {
+                     const std::string& altDaten, const std::string& altIndex,
+                     const std::string& lieferung) {
     const int alteZahl = zahl(ansehen(altIndex));
     if (anzahl < alteZahl || anzahl < zahl(ansehen(altDaten))) return false;
     const Namen nd(neuDaten, store::SATZ_LAENGE), ni(neuIndex, store::INDEX_SATZ_LAENGE);
     const Namen ad(altDaten, store::SATZ_LAENGE), ai(altIndex, store::INDEX_SATZ_LAENGE);
+    bool gelesen = false;
+    std::optional<std::set<std::string>> geloescht;
+    const auto vonLieferungGeloescht = [&](const std::string& name) {
+        if (!gelesen) geloescht = geloeschteNamen(lieferung);
+        gelesen = true;
+        return geloescht && geloescht->contains(name);
+    };
+    std::map<std::string, int> alteNamen, neueNamen; // live names and how often they stand
     for (long r = 2; r <= anzahl; ++r) {
         const auto daten = nd.name(r), index = ni.name(r);
         if (!daten || !index) return false;
         const bool alt = r <= alteZahl;
         const auto bisher = alt ? ai.name(r) : std::nullopt;
+        if (lebend(bisher)) ++alteNamen[*bisher];
+        if (lebend(index)) ++neueNamen[*index];
         if (alt && daten == ad.name(r) && index == bisher) continue;
-        if (*daten != *index || (alt && lebend(bisher) && index != bisher)) return false;
+        if (*daten != *index) return false;
+        if (alt && lebend(bisher) && index != bisher && *index != "*" + *bisher &&
+            !vonLieferungGeloescht(*bisher))
+            return false;
     }
-    return true;
+    return std::all_of(neueNamen.begin(), neueNamen.end(), [&](const auto& n) {
+        const auto it = alteNamen.find(n.first);
+        return n.second <= std::max(1, it == alteNamen.end() ? 0 : it->second);
+    });
 }
 
 // Whether a sorted pair (count anzahl) holds the old one's live records, each once: the records
-// the old index counts live, by the names their data records bear (the sort writes each key
-// anew from its record).
+// whose keys the old index holds live (by all their key fields, as the sort collects them), by
+// the names their data records bear (the sort writes each key anew from its record).
 bool sortierungBehaelt(const std::string& neuDaten, int anzahl, const std::string& altDaten,
                        const std::string& altIndex) {
     const int alteZahl = zahl(ansehen(altIndex));
@@ -225,7 +283,9 @@ bool sortierungBehaelt(const std::string& neuDaten, int anzahl, const std::strin
     const Namen ad(altDaten, store::SATZ_LAENGE), ai(altIndex, store::INDEX_SATZ_LAENGE);
     std::vector<std::string> alte, neue;
     for (long r = 2; r <= alteZahl; ++r) {
-        if (!lebend(ai.name(r))) continue;
+        const auto lebt = ai.lebenderSchluessel(r);
+        if (!lebt) return false;
+        if (!*lebt) continue;
         const auto name = ad.name(r);
         if (!name) return false;
         alte.push_back(*name);
@@ -448,8 +508,8 @@ ungeschriebeneNeue(const Journal& j, const std::string& folder,
         const int c = zahl(ansehen(indexPfad));
         bool gut = false;
         if (daten && fallen(p.daten) && fallen(p.index)) {
-            gut =
-                abgleichBehaelt(datenPfad, indexPfad, c, bisherPfad(p.daten), bisherPfad(p.index));
+            gut = abgleichBehaelt(datenPfad, indexPfad, c, bisherPfad(p.daten), bisherPfad(p.index),
+                                  folder + imOrdner(folder, p.lieferung));
         } else {
             gut = gleicheNamen(datenPfad, indexPfad, c) &&
                   (!daten || !sortiert(p.daten) ||

@@ -308,7 +308,8 @@ Plan planen(const Gelesen& g, const std::string& folder) {
 bool pruefen(const Gelesen& g, const Plan& p, const std::string& folder) {
     // After the steps that only note a rename or remove the second name of one cut short, every
     // name the renames then in effect leave present must be present. A name they leave missing
-    // may have been taken since by a new file, which a rename to come then meets as taken.
+    // may have been taken since by another file, which a rename to come would meet as taken
+    // (belegteZiele).
     auto namen = ordnerStand(g.journal, folder);
     int stand = p.stand;
     for (const Schritt& s : p.schritte) {
@@ -349,6 +350,27 @@ bool pruefen(const Gelesen& g, const Plan& p, const std::string& folder) {
             return false;
     }
     return true;
+}
+
+// The names the plan's renames going forwards would give that are taken when their rename
+// comes: the journal finds there another file than it expects (a pair put back by hand, a
+// journal no job of this folder wrote), and is not carried out.
+std::vector<std::string> belegteZiele(const Plan& p, const std::string& folder) {
+    std::map<std::string, bool> da;
+    auto ist = [&](const std::string& name) -> bool {
+        const auto it = da.find(name);
+        return it != da.end() ? it->second : (da[name] = present(folder + name));
+    };
+    std::vector<std::string> belegt;
+    for (const Schritt& s : p.schritte) {
+        if (s.art == Schritt::Entfernen) da[s.from] = false;
+        if (s.art != Schritt::Umbenennen || s.rueck) continue;
+        if (ist(s.to) && std::find(belegt.begin(), belegt.end(), s.to) == belegt.end())
+            belegt.push_back(s.to);
+        da[s.from] = false;
+        da[s.to] = true;
+    }
+    return belegt;
 }
 
 // The names of the journal's files, temporary names apart, in the order they appear.
@@ -597,6 +619,43 @@ bool begonnen(const std::string& folder, const std::vector<Umbenennung>& renames
     return false;
 }
 
+// A journal not to be carried out, set aside with the temporary files it names: they may hold
+// the user's data, which the start would remove as left-overs, and are first kept under names
+// of their own. The notice says why (grund), where the data lie, and vorweg, what the folder
+// holds, before that.
+RecoveryResult mitTemporaerenBeiseite(const std::string& folder, FileOperations& ops,
+                                      const std::vector<Umbenennung>& renames,
+                                      const std::string& grund, const std::string& vorweg = {}) {
+    std::map<std::string, std::string> umbenannt;
+    std::vector<std::string> teile;
+    try {
+        for (const auto& r : renames) {
+            for (const std::string* n : {&r.from, &r.to}) {
+                if (!isTemporaryName(*n) || umbenannt.contains(*n) || !present(folder + *n))
+                    continue;
+                umbenannt[*n] = aufAltNamen(folder, ops, *n);
+                teile.push_back(*n + " in " + umbenannt[*n]);
+            }
+        }
+    } catch (const std::exception& e) {
+        // Beside the journal a left-over temporary file stays, as the start removes none
+        // while the journal stands.
+        RecoveryResult result;
+        result.outcome = Recovery::Refused;
+        result.hinweis = absaetze({grund + " Sie konnte nicht beiseitegelegt werden (" + e.what() +
+                                       ") und bleibt für den nächsten Start.",
+                                   vorweg, fehlendeDateien(folder, renames, umbenannt)});
+        return result;
+    }
+    const std::string behalten =
+        teile.empty()
+            ? std::string()
+            : "Damit nichts verloren geht, wurden diese Dateien umbenannt: " + aufzaehlen(teile) +
+                  ".";
+    return beiseitelegen(folder, ops, grund,
+                         absaetze({vorweg, fehlendeDateien(folder, renames, umbenannt), behalten}));
+}
+
 constexpr std::string_view kBeschaedigtGrund =
     " einer Dateiumstellung ist beschädigt oder stammt nicht von diesem Programm.";
 
@@ -609,36 +668,29 @@ RecoveryResult beschaedigtBeiseite(const std::string& folder, FileOperations& op
     const auto renames = genannteUmbenennungen(bytes);
     const std::string grund =
         std::string("Die Datei ") + kJournalName + std::string(kBeschaedigtGrund);
-    std::map<std::string, std::string> umbenannt;
-    std::vector<std::string> teile;
-    if (begonnen(folder, renames)) {
-        try {
-            for (const auto& r : renames) {
-                for (const std::string* n : {&r.from, &r.to}) {
-                    if (!isTemporaryName(*n) || umbenannt.contains(*n) || !present(folder + *n))
-                        continue;
-                    umbenannt[*n] = aufAltNamen(folder, ops, *n);
-                    teile.push_back(*n + " in " + umbenannt[*n]);
-                }
-            }
-        } catch (const std::exception& e) {
-            // Beside the journal a left-over temporary file stays, as the start removes none
-            // while the journal stands.
-            RecoveryResult result;
-            result.outcome = Recovery::Refused;
-            result.hinweis = absaetze({grund + " Sie konnte nicht beiseitegelegt werden (" +
-                                           e.what() + ") und bleibt für den nächsten Start.",
-                                       fehlendeDateien(folder, renames, umbenannt)});
-            return result;
-        }
+    if (!begonnen(folder, renames)) return beiseitelegen(folder, ops, grund);
+    return mitTemporaerenBeiseite(folder, ops, renames, grund);
+}
+
+// A journal going forwards whose renames would find their names taken is set aside as it is,
+// with the temporary files it names kept: nothing is renamed over a file that stands, and its
+// pair is not barred. The notice says what the folder holds, as read from it.
+RecoveryResult belegtBeiseite(const std::string& folder, FileOperations& ops, const Gelesen& g,
+                              const std::vector<std::string>& belegt) {
+    const std::string grund = std::string("Die Datei ") + kJournalName +
+                              " einer unterbrochenen Dateiumstellung würde Dateien unter " +
+                              aufzaehlen(belegt) + " einsetzen, wo schon " +
+                              (belegt.size() == 1 ? "eine steht" : "welche stehen") +
+                              "; sie wird nicht ausgeführt.";
+    std::vector<std::string> stehen;
+    for (const std::string& name : dateinamen(g.journal)) {
+        if (present(folder + name)) stehen.push_back(name);
     }
-    const std::string behalten =
-        teile.empty()
-            ? std::string()
-            : "Damit nichts verloren geht, wurden diese Dateien umbenannt: " + aufzaehlen(teile) +
-                  ".";
-    return beiseitelegen(folder, ops, grund,
-                         absaetze({fehlendeDateien(folder, renames, umbenannt), behalten}));
+    const std::string imOrdner =
+        stehen.empty() ? std::string()
+                       : "Im Ordner " + std::string(stehen.size() == 1 ? "steht " : "stehen ") +
+                             aufzaehlen(stehen) + " unverändert.";
+    return mitTemporaerenBeiseite(folder, ops, g.journal.renames, grund, imOrdner);
 }
 
 // The steps of a plan before its first rename: the notes of renames found made, the removal of
@@ -747,6 +799,12 @@ RecoveryResult fortsetzen(const std::string& folder, FileOperations& ops, bool n
     // which the program may have written since, need not be as the journal found them.
     if (!plan.erledigt() && !pruefen(*g, plan, folder))
         return beschaedigtBeiseite(folder, ops, *bytes);
+    // Going forwards, no rename is made over a file that stands: the journal is then not this
+    // folder's as it is now. Turning back moves such a file aside instead.
+    if (!plan.erledigt() && !g->turned) {
+        const auto belegt = belegteZiele(plan, folder);
+        if (!belegt.empty()) return belegtBeiseite(folder, ops, *g, belegt);
+    }
     // Going forwards, only files the program could have written are put under a name; turning
     // back needs no look at them.
     if (!plan.erledigt() && !g->turned) {

@@ -12,7 +12,9 @@
 // written whole whose renames are not exactly those of one job (its pair, its own temporary and
 // work names, in its order) is set aside once under "VELORIN.JNL.ALT" (".ALT2", ...) with a
 // notice naming it, and nothing is renamed; where its renames had begun, the temporary files it
-// names are kept under names of their own, and the notice says where the data lie. Only where it
+// names are kept under names of their own, and the notice says where the data lie. So is one
+// going forwards whose renames would find a name taken: nothing is renamed over a file, the
+// notice says which of its files stand in the folder, and nothing is barred. Only where it
 // cannot be read at all, or not be set aside, is it refused and left for the next start. A file
 // that has since taken a name the turn-back gives back is moved aside to "<name>.ALT" (".ALT2",
 // ...). A journal whose renames are all made only goes. Recoveries hold the replacements'

@@ -432,9 +432,8 @@ void UpdateMerge::DATV_UPD(std::int16_t dbArt) {
     const Tausch t = tauschRoutine(dbArt, db);
     // A picker or card shown over the merge stays on its own kind.
     const store::KindInForce inKraft(db);
-    // Held for the whole merge; a status that cannot be written gives it up with its message,
-    // and it is taken again for the status and the end message.
-    store::BusyHold halt(common);
+    // Held for the whole merge, its messages and its end message.
+    const store::BusyHold halt(common);
 
     if (!vorhanden(db, t.updDatei) || !vorhanden(db, t.updIndex)) {
         common.MELDUNG_ZEIGEN(updateFehltMeldung(t), store::kStyleWarning);
@@ -456,7 +455,6 @@ void UpdateMerge::DATV_UPD(std::int16_t dbArt) {
     // nothing is written: the files may not be as the run found them.
     const UpdateErgebnis e = UPDATE_ROUTINE(t.datei, t.index, t.updDatei, t.updIndex, t.flag);
     if (!e.geschrieben && !e.gescheitert) UPD_STATUS_SCHREIBEN(db, status, common);
-    halt.erneuern();
     schritte.statusZeigen();
     // After an error the end message gives the outcome of what stands: nothing in place.
     UPD_MELD(dbArt, e, w.UPD_MODUS, db, common);

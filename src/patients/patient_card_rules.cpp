@@ -35,13 +35,22 @@ constexpr Hover kHover[] = {
     {7, "Rechnung bearbeiten ", "Karteikarte bearbeiten "},
 };
 
-// Every column of the current card NULL or "", or with blanks only where blanks count as
-// nothing: the delete takes an empty card behind along, a new patient is given only a card that
-// holds nothing.
-bool karteLeer(const store::TableBinding& b, bool leerzeichenSindLeer = false) {
+// A balance of nothing: no text, blanks, or an amount of zero written as one ("0.00", "0",
+// "-.00"). A text that only reads as zero ("abc") is something: it was typed.
+bool saldoNichts(std::string_view saldo) {
+    const std::string_view t = store::trimBlanksView(saldo);
+    return t.empty() || (t.find('0') != std::string_view::npos &&
+                         t.find_first_not_of("0.,+-") == std::string_view::npos);
+}
+
+// The current card's row holds nothing: every column NULL, empty or blanks, the balance
+// nothing. The delete takes such a card behind along, a new patient is given only such a card.
+bool karteLeer(const store::TableBinding& b) {
     for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i) {
         const auto& v = b.field(i);
-        if (v && !(leerzeichenSindLeer ? store::trimBlanks(*v) : *v).empty()) return false;
+        if (!v) continue;
+        if (i == spalte::schulden ? !saldoNichts(*v) : !store::trimBlanks(*v).empty())
+            return false;
     }
     return true;
 }
@@ -147,7 +156,7 @@ void Kartei::neuerPatient() {
         common.sound->beep();
         return;
     }
-    if (namenlosAbgelehnt()) {
+    if (namenlosAbgelehnt() || saldoAbgelehnt()) {
         fenster.nameFokus();
         return;
     }
@@ -157,9 +166,10 @@ void Kartei::neuerPatient() {
         z.Data1(store::schreibrecht).moveLast();
         // An empty table, or a last card that holds nothing, is the new card already. A last
         // card without a name that holds something (a balance, notes, an invoice) is no one's
-        // to take: it is reported, and the new card comes after it.
-        if (!z.Data1(store::schreibrecht).eof() && !karteLeer(z.Data1(store::schreibrecht), true)) {
-            if (nameLeer()) namenloseKarteMelden();
+        // to take: the new card comes after it, and is shown with a message that tells where
+        // the nameless card now stands and what it holds.
+        if (!z.Data1(store::schreibrecht).eof() && !karteLeer(z.Data1(store::schreibrecht))) {
+            const std::string namenlos = namenloseZeile() ? namenlosInhalt() : std::string();
             const bool neu = z.Data1(store::schreibrecht).writeGroup([this] {
                 z.Data1(store::schreibrecht).addNew();
                 z.Data1(store::schreibrecht).updateRecord();
@@ -168,20 +178,29 @@ void Kartei::neuerPatient() {
             if (neu) {
                 z.LESEZEICHEN = z.Data1(store::schreibrecht).bookmark();
                 fuellenUndZurueck();
+                if (!namenlos.empty()) {
+                    fenster.NULLSPRECH();
+                    common.MELDUNG_ZEIGEN(kNamenloseKarte1 + namenlos + kNamenloseKarte2,
+                                          store::kStyleWarning);
+                }
             }
         }
     }
     fenster.nameFokus();
 }
 
-void Kartei::namenloseKarteMelden() {
+bool Kartei::namenloseZeile() const {
+    return z.Data1(store::schreibrecht).edit() && !namensKarte();
+}
+
+std::string Kartei::namenlosInhalt() const {
+    if (karteLeer(z.Data1(store::schreibrecht))) return {};
     const auto gespeichert = [this](int spalte) {
         const auto& v = z.Data1(store::schreibrecht).field(spalte);
         return v ? store::trimBlanks(*v) : std::string();
     };
     std::vector<std::string> haelt;
-    if (const std::string saldo = gespeichert(spalte::schulden);
-        !saldo.empty() && store::betragAusText(saldo) != store::Betrag{})
+    if (const std::string saldo = gespeichert(spalte::schulden); !saldoNichts(saldo))
         haelt.push_back("einen Saldo von " + saldo);
     if (!gespeichert(spalte::textkart).empty()) haelt.push_back("Notizen");
     if (!gespeichert(spalte::textrech).empty()) haelt.push_back("eine Rechnung");
@@ -191,14 +210,13 @@ void Kartei::namenloseKarteMelden() {
         for (std::size_t i = 1; i < haelt.size(); ++i)
             was += (i + 1 == haelt.size() ? " und " : ", ") + haelt[i];
     }
-    fenster.NULLSPRECH();
-    common.MELDUNG_ZEIGEN(kNamenloseKarte1 + was + kNamenloseKarte2, store::kStyleWarning);
+    return was;
 }
 
 void Kartei::speichern() {
     if (common.beschaeftigt()) {
         common.sound->beep();
-    } else if (!nameLeer()) {
+    } else if (!nameLeer() && !saldoAbgelehnt()) {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
         const bool neu = z.Data1(store::schreibrecht).eof();
@@ -213,7 +231,10 @@ void Kartei::speichern() {
 }
 
 void Kartei::loeschen() {
-    if (common.beschaeftigt() || nameLeer()) {
+    // A stored row without a name (left so by an older version) is deleted too, after its
+    // question; a new card past the end, or a named card whose name box was emptied, only beeps.
+    const bool namenlos = nameLeer() && namenloseZeile();
+    if (common.beschaeftigt() || (nameLeer() && !namenlos)) {
         common.sound->beep();
         fenster.nameFokus();
         return;
@@ -221,12 +242,18 @@ void Kartei::loeschen() {
     {
         store::BusyHold busy(common);
         fenster.NULLSPRECH();
-        if (common.MELDUNG_ZEIGEN(kLoeschenFrage, store::kStyleQuestionNo) != store::kYes) {
+        const std::string inhalt = namenlos ? namenlosInhalt() : std::string();
+        const std::string frage =
+            inhalt.empty() ? std::string(kLoeschenFrage)
+                           : kNamenlosLoeschen + inhalt + ". " + kLoeschenFrage;
+        if (common.MELDUNG_ZEIGEN(frage, store::kStyleQuestionNo) != store::kYes) {
             fenster.nameFokus();
             return;
         }
         store::BusyPointerHold setBusy(fenster);
         auto& b = z.Data1(store::schreibrecht);
+        // The edits of a nameless row go with it: the move behind it stores nothing there.
+        if (namenlos) b.discard();
         std::optional<store::TableBinding::Bookmark> ziel;
         const bool ok = b.writeGroup([&] {
             if (!b.eof()) b.moveNext();
@@ -260,7 +287,7 @@ void Kartei::loeschen() {
 void Kartei::patientenListe() {
     if (common.beschaeftigt()) {
         common.sound->beep();
-    } else if (!namenlosAbgelehnt()) {
+    } else if (!namenlosAbgelehnt() && !saldoAbgelehnt()) {
         store::BusyHold busy(common);
         if (z.Data1(store::schreibrecht).eof()) z.Data1(store::schreibrecht).movePrevious();
         z.LESEZEICHEN = z.Data1(store::schreibrecht).bookmark();

@@ -148,8 +148,9 @@ bool Kartei::nameLeer() const {
 void Kartei::PATIENTENLISTE_FUELLEN() {
     common.clock->yield();
     // The first move stores what is pending; then the names are read from the name's index. A
-    // stored card whose name box was emptied is not stored: the list stays as it is.
-    if (namenlosAbgelehnt()) return;
+    // stored card whose name box was emptied is not stored, nor a balance typed that is no
+    // plain amount: the list stays as it is.
+    if (namenlosAbgelehnt() || saldoAbgelehnt()) return;
     z.Data1(store::schreibrecht).moveFirst();
     // Unless the list already shows the stored names: a write of the move brought it up to
     // date (listeNachfuehren), or nothing was written since it was read.
@@ -206,10 +207,12 @@ void Kartei::LISTEN_POSITION() {
     markieren(name);
 }
 
-void Kartei::markieren(const std::string& name) {
+bool Kartei::markieren(const std::string& name) {
     const auto it = std::find_if(z.liste.begin(), z.liste.end(),
                                  [&](const std::string& e) { return listenName(e) == name; });
-    if (it != z.liste.end()) fenster.listeMarkieren(static_cast<int>(it - z.liste.begin()));
+    if (it == z.liste.end()) return false;
+    fenster.listeMarkieren(static_cast<int>(it - z.liste.begin()));
+    return true;
 }
 
 void Kartei::listenWahl(const std::string& eintrag) {
@@ -218,10 +221,12 @@ void Kartei::listenWahl(const std::string& eintrag) {
         common.sound->beep();
         return;
     }
-    if (namenlosAbgelehnt()) {
-        // The list marks the card that stays, not the entry clicked.
-        if (const auto& name = z.Data1(store::schreibrecht).field(spalte::name))
-            markieren(store::trimBlanks(*name));
+    if (namenlosAbgelehnt() || saldoAbgelehnt()) {
+        // The list marks the card that stays, not the entry clicked; nothing where that card
+        // has no stored name in the list.
+        const auto& name = z.Data1(store::schreibrecht).field(spalte::name);
+        const std::string gespeichert = name ? store::trimBlanks(*name) : std::string();
+        if (gespeichert.empty() || !markieren(gespeichert)) fenster.listeMarkieren(-1);
         return;
     }
     z.PATNAME = "'" + eintrag + "'";
@@ -277,8 +282,10 @@ TableBinding::ValidateAnswer Kartei::validieren(int aktion) {
             common.MELDUNG_ZEIGEN(kOhneNameNichtGespeichert, store::kStyleWarning);
             return TableBinding::ValidateAnswer::Cancel;
         }
-    } else if (aktion != TableBinding::kClose && namenlosAbgelehnt()) {
-        // A move would store the card with its name box empty.
+        if (saldoAbgelehnt()) return TableBinding::ValidateAnswer::Cancel;
+    } else if (aktion != TableBinding::kClose && (namenlosAbgelehnt() || saldoAbgelehnt())) {
+        // A move would store the card with its name box empty, or a balance typed that is no
+        // plain amount.
         return TableBinding::ValidateAnswer::Cancel;
     }
     z.EREIGNIS = static_cast<std::int16_t>(aktion);
@@ -337,21 +344,38 @@ bool Kartei::namensKarte() const {
 bool Kartei::namenlosAbgelehnt() {
     if (z.Data1(store::schreibrecht).eof() || !nameLeer() || !geaendert()) return false;
     fenster.NULLSPRECH();
-    common.MELDUNG_ZEIGEN(kOhneNameNichtGespeichert, store::kStyleWarning);
-    return true;
+    if (common.MELDUNG_ZEIGEN(kOhneNameVerwerfen, store::kStyleWarningNo) != store::kYes)
+        return true;
+    z.Data1(store::schreibrecht).discard();
+    return false;
+}
+
+bool Kartei::saldoAbgelehnt() {
+    auto& karte = z.Data1(store::schreibrecht);
+    // A new card without a name is never stored by the index: what it holds is dropped.
+    if (!karte.changed(spalte::schulden) || (karte.eof() && nameLeer()) ||
+        store::betragEindeutig(karte.value(spalte::schulden)))
+        return false;
+    fenster.NULLSPRECH();
+    return store::betragAbgelehnt(common, karte.value(spalte::schulden));
 }
 
 bool Kartei::geaendert() const {
+    const TableBinding& b = z.Data1(store::schreibrecht);
     // Every column but the date of the last invoice has a box on the card.
     for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i) {
-        if (i == spalte::zusatz2 || !z.Data1(store::schreibrecht).changed(i)) continue;
-        // A sex code stored in lower case, which the box shows upper-cased: the card stores it
-        // so with its next store, but the user changed nothing to be asked about.
-        if (i == spalte::zusatz1 && z.Data1(store::schreibrecht).field(i) &&
-            store::toUpper(*z.Data1(store::schreibrecht).field(i)) ==
-                z.Data1(store::schreibrecht).value(i))
-            continue;
-        return true;
+        if (i == spalte::zusatz2 || !b.changed(i)) continue;
+        // The notes and the invoice text show their text as it is.
+        if (i == spalte::textkart || i == spalte::textrech) return true;
+        // A single-line box shows a stored value trimmed (the name box as the card is shown,
+        // the others once left): blanks around it, or a value of blanks only, are no edit. A
+        // sex code stored in lower case, which the box shows upper-cased, neither. The card
+        // stores the value as shown with its next store, but the user changed nothing to be
+        // asked about.
+        std::string gespeichert = store::trimBlanks(b.field(i).value_or(std::string()));
+        const std::string gezeigt = store::trimBlanks(b.value(i));
+        if (i == spalte::zusatz1) gespeichert = store::toUpper(gespeichert);
+        if (gespeichert != gezeigt) return true;
     }
     return false;
 }
@@ -364,6 +388,7 @@ bool Kartei::speichernWieGefragt() {
         common.MELDUNG_ZEIGEN(kOhneNameNichtGespeichert, store::kStyleWarning);
         return false;
     }
+    if (saldoAbgelehnt()) return false;
     store::BusyPointerHold setBusy(fenster);
     if (z.Data1(store::schreibrecht).eof()) {
         // The new card is stored at the end; the table stands on it.

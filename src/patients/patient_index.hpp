@@ -23,25 +23,38 @@ namespace velorin::patients {
 inline constexpr const char* kVerlassenFrage = "Daten vor Verlassen speichern?";
 inline constexpr const char* kLoeschenFrage = "Möchten Sie den Datensatz wirklich löschen?";
 inline constexpr const char* kNichtVorhanden = "Suchbegriff nicht vorhanden";
+// After "Ja" to a question whose "Nein" drops the edits (leaving, a run), on a card whose name
+// box is empty.
 inline constexpr const char* kOhneNameNichtGespeichert =
     "Ohne Namen kann die Karte nicht gespeichert werden: tragen Sie den Namen ein, oder "
     "verwerfen Sie die Eingaben mit „Nein“.";
+// A move from a stored card whose name box is empty while edits are pending: Yes drops the
+// edits and the move goes on, No (the default) keeps the card with its edits.
+inline constexpr const char* kOhneNameVerwerfen =
+    "Ohne Namen kann die Karte nicht gespeichert werden. Möchten Sie Ihre Eingaben verwerfen? "
+    "Mit „Nein“ bleibt die Karte mit den Eingaben stehen, damit Sie den Namen eintragen "
+    "können.";
 
-// "&Neuer Patient" on a last card without a name that holds something: the message around
-// what it holds ("einen Saldo von -7.00", "Notizen", "eine Rechnung").
-inline constexpr const char* kNamenloseKarte1 = "Die letzte Karte der Kartei hat keinen Namen, "
-                                                "enthält aber ";
+// "&Neuer Patient" on a last card without a name that holds something, shown on the new card
+// added behind it: the message around what it holds ("einen Saldo von -7.00", "Notizen", "eine
+// Rechnung").
+inline constexpr const char* kNamenloseKarte1 =
+    "Die neue Karte steht hinter der bisher letzten Karte der Kartei. Diese hat keinen Namen, "
+    "enthält aber ";
 inline constexpr const char* kNamenloseKarte2 =
-    ". Sie wird keinem neuen Patienten gegeben: die neue Karte kommt hinter sie. Mit dem "
-    "Pfeil der Datenbankleiste zur letzten Karte erreichen Sie die namenlose Karte, um ihr den "
-    "Namen einzutragen.";
+    ", und wird darum keinem neuen Patienten gegeben. Sie steht direkt vor der neuen Karte: mit "
+    "dem Pfeil nach links der Datenbankleiste (eine Karte zurück) erreichen Sie sie, um ihr den "
+    "Namen einzutragen oder sie mit „Löschen“ zu entfernen.";
+// "&Löschen" on a stored card without a name that holds something: what it holds, ". " and the
+// delete question.
+inline constexpr const char* kNamenlosLoeschen = "Diese Karte hat keinen Namen, enthält aber ";
 
 // What the card index needs of its window, and its mouse pointer.
 class KarteiFenster : public store::BusyPointer {
   public:
     virtual ~KarteiFenster() = default;
-    // The patient list shows these entries, none marked; or marks one (by index) without
-    // picking it.
+    // The patient list shows these entries, none marked; or marks one (by index; -1: none)
+    // without picking it.
     virtual void listeZeigen(const std::vector<std::string>& eintraege) = 0;
     virtual void listeMarkieren(int index) = 0;
     virtual void nameFokus() = 0;
@@ -136,8 +149,9 @@ class Kartei {
     // The notes box lost the focus: the notes written into the stored card, alone.
     void notizenVerlassen();
 
-    // True while a bound box differs from the stored card (a stored sex code the box only
-    // upper-cased aside).
+    // True while a bound box differs from the stored card as the boxes show it: blanks around a
+    // single-line box's text, a stored value of blanks only and a stored sex code the box only
+    // upper-cased are no edit.
     bool geaendert() const;
     // "&Hauptmenü" and the window's close box: the save question, the window hidden, the main
     // window shown; when the card could not be stored, the window stays with its edits. While
@@ -176,15 +190,22 @@ class Kartei {
     bool nameLeer() const;
     // The current card is a stored row whose stored name is not empty.
     bool namensKarte() const;
-    // A step that would store the current card refuses while it is a stored row whose name box
-    // is empty and edits are pending: the message is shown, nothing is written, and the card
-    // keeps its edits. True when refused.
+    // A step that would store the current card asks while it is a stored row whose name box is
+    // empty and edits are pending: Yes drops the edits (false: the step goes on), No refuses
+    // (true): nothing is written, and the card keeps its edits.
     bool namenlosAbgelehnt();
-    // The current card is a stored row without a name that holds something: says what.
-    void namenloseKarteMelden();
-    // Marks the first entry whose first 25 characters, trimmed, are the name; none: the
-    // marking stays.
-    void markieren(const std::string& name);
+    // A step that would store the current card refuses while the balance typed in its box is
+    // no plain amount (store::betragEindeutig): the message is shown, nothing is written, and
+    // the card keeps its edits. True when refused.
+    bool saldoAbgelehnt();
+    // The current card is a stored row without a stored name (the name box may hold one).
+    bool namenloseZeile() const;
+    // What the current card's row holds that is no one's to drop unasked ("einen Saldo von
+    // -7.00", "Notizen", "eine Rechnung", "Angaben"); empty when it holds nothing.
+    std::string namenlosInhalt() const;
+    // Marks the first entry whose first 25 characters, trimmed, are the name; false, with the
+    // marking as it was, when none is.
+    bool markieren(const std::string& name);
     // The list was just read from the file: it follows from the names' count of changes now.
     void listeGelesen();
     // The list refilled and the table back on the card of LESEZEICHEN (when there is one).

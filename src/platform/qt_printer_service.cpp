@@ -22,6 +22,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
 #include <tuple>
 
 #include <unistd.h>
@@ -309,9 +310,19 @@ bool QtPrinterService::beginDocument(const std::string* pdfPath) {
     abortDocument();
     auto d = std::make_unique<Dokument>();
     if (pdfPath) {
+        // Never written through a link, which QSaveFile would follow: the file chosen is the
+        // file written (the choice names the file a link leads to, and passes that). A link put
+        // there since the choice fails the document; looked at before and after the opening,
+        // which is where QSaveFile follows one.
+        const auto verknuepft = [&] {
+            struct stat st {};
+            return ::lstat(pdfPath->c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+        };
+        if (verknuepft()) return false;
         // The page of the PDF metrics printer.
         d->datei = std::make_unique<QSaveFile>(QString::fromStdString(*pdfPath));
         if (!d->datei->open(QIODevice::WriteOnly)) return false;
+        if (verknuepft()) return false; // dropped uncommitted: its temporary file goes
         d->pdf = std::make_unique<QPdfWriter>(d->datei.get());
         d->pdf->setResolution(kPdfDpi);
         d->pdf->setPageLayout(pdfSeite());

@@ -3,6 +3,7 @@
 #include "store/files.hpp"
 #include "store/text.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -65,8 +66,33 @@ std::string fehlerText(const std::exception& error) {
     return fehlerText(Error(51, std::string("Interner Fehler: ") + error.what()));
 }
 
-bool Common::besetzt() {
-    if (!beschaeftigt_) return false;
+bool Common::beschaeftigt() const {
+    return std::any_of(halte_.begin(), halte_.end(), [](const Halt& h) { return h.pausen == 0; });
+}
+
+BusyHold::BusyHold(Common& c) : common(c), nummer(++c.letzteHalt_) {
+    common.halte_.push_back({nummer, 0});
+}
+
+BusyHold::~BusyHold() {
+    std::erase_if(common.halte_, [this](const Common::Halt& h) { return h.nummer == nummer; });
+}
+
+BusyHold::Pause::Pause(BusyHold& halt) : common(halt.common) {
+    for (Common::Halt& h : common.halte_) {
+        if (h.nummer < halt.nummer) continue;
+        ++h.pausen;
+        beiseite.push_back(h.nummer);
+    }
+}
+
+BusyHold::Pause::~Pause() {
+    for (Common::Halt& h : common.halte_)
+        if (std::find(beiseite.begin(), beiseite.end(), h.nummer) != beiseite.end()) --h.pausen;
+}
+
+bool Common::besetzt() const {
+    if (!beschaeftigt()) return false;
     sound->beep();
     return true;
 }
@@ -76,7 +102,6 @@ void Common::FEHLER_MELDUNG(const Error& error) {
 }
 
 void Common::FEHLER_MELDUNG(const std::exception& error) {
-    beschaeftigt_ = false;
     MELDUNG_ZEIGEN(fehlerText(error), kStyleWarning);
 }
 
@@ -222,6 +247,46 @@ Betrag betragAusText(std::string_view text) {
     return {ZAHL_WERT(text, 3).wert};
 }
 
+bool betragEindeutig(std::string_view text) {
+    // Whether the reader finds a number at all: it skips blanks wherever they stand.
+    std::string ohneBlanks;
+    for (const char c : text)
+        if (c != ' ') ohneBlanks += c;
+    const auto ziffer = [](std::string_view s, std::size_t k) {
+        return k < s.size() && s[k] >= '0' && s[k] <= '9';
+    };
+    const auto zahlAb = [&ziffer](std::string_view s) -> std::size_t {
+        const std::size_t i = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+        return ziffer(s, i) || (i < s.size() && s[i] == '.' && ziffer(s, i + 1)) ? i : s.size();
+    };
+    if (zahlAb(ohneBlanks) == ohneBlanks.size()) return true;
+    // It does: then the whole text, but for the blanks around it, is that number.
+    const std::string_view t = trimBlanksView(text);
+    std::size_t i = zahlAb(t);
+    if (i == t.size()) return false; // a blank inside, after the sign
+    while (ziffer(t, i))
+        ++i;
+    if (i < t.size() && t[i] == '.') {
+        const std::size_t nachkomma = ++i;
+        while (ziffer(t, i))
+            ++i;
+        if (i - nachkomma > 2) return false;
+    }
+    return i == t.size();
+}
+
+std::string betragUnklarMeldung(std::string_view text) {
+    return "„" + cp1252ToUtf8(trimBlanksView(text)) +
+           "“ ist kein eindeutiger Betrag und wird nicht übernommen. Geben Sie Beträge ohne "
+           "Tausenderpunkt und mit höchstens zwei Nachkommastellen ein, zum Beispiel 1000,50.";
+}
+
+bool betragAbgelehnt(Common& common, std::string_view text) {
+    if (betragEindeutig(text)) return false;
+    common.MELDUNG_ZEIGEN(betragUnklarMeldung(text), kStyleWarning);
+    return true;
+}
+
 std::string BETRAG_TEXT(Betrag amount) {
     const std::int64_t m = amount.tausendstel;
     const bool negative = m < 0;
@@ -304,7 +369,7 @@ void Common::DATUM_WAEHRUNG_SETZEN() {
     WAEHRUNG = today.year < 2002 ? " DM" : " EUR";
 }
 
-void Common::TASTEN_FILTER(const std::string& allowed, std::int16_t& key) {
+void Common::TASTEN_FILTER(const std::string& allowed, std::int16_t& key) const {
     if (key == 13) {
         key = 0;
         return;
@@ -345,7 +410,7 @@ void Common::GROSS_KLEIN_SCHREIBUNG(std::string& text, WordCapitals from) {
     text = s;
 }
 
-void Common::KLANG_SPIELEN(const std::string& datenpfad) {
+void Common::KLANG_SPIELEN(const std::string& datenpfad) const {
     try {
         sound->play(findFile(datenpfad, "velo.wav"));
     } catch (...) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace velorin::store {
 
@@ -44,21 +45,23 @@ struct Common {
 
     std::int16_t ESC_ABBRUCH = 0; // abort flag
 
-    // Whether a step holds the busy guard of long actions. Only a BusyHold sets it; the
-    // common error exit clears it.
-    bool beschaeftigt() const { return beschaeftigt_; }
+    // Whether a step holds the busy guard of long actions: a BusyHold lives that no pause has
+    // set aside. Only the holds set it, and only their ends give it up: an error message in the
+    // middle of a step leaves it held for the rest of that step.
+    bool beschaeftigt() const;
 
     // The desktop's decimal separator (UTF-8) for numbers shown to the user, set at start by
     // the window layer; files keep the decimal point.
     std::string dezimalzeichen = ".";
 
     // True while the busy guard is held, after a beep: the command asked for stops.
-    bool besetzt();
+    bool besetzt() const;
 
     // Sets MELDUNG_TEXT and MELDUNG_STIL, shows the box titled MELDUNG_TITEL, returns the answer.
     int MELDUNG_ZEIGEN(const std::string& text, std::int32_t style);
 
-    // The common error exit: clears the busy guard and shows "Fehler <n> - <description>".
+    // The common error exit: shows "Fehler <n> - <description>". The busy guard stays with the
+    // step that holds it, which goes on or ends after the message.
     void FEHLER_MELDUNG(const Error& error);
     void FEHLER_MELDUNG(const std::exception& error);
 
@@ -79,62 +82,61 @@ struct Common {
     void DATUM_WAEHRUNG_SETZEN();
 
     // Sets key to 0 for keys that must not reach a number box (Enter without a beep).
-    void TASTEN_FILTER(const std::string& allowed, std::int16_t& key);
+    void TASTEN_FILTER(const std::string& allowed, std::int16_t& key) const;
 
     // The text trimmed, lower case with capitals at its start, after "(", ">" and "[", and on
     // longer words (four letters and more on record card page 1, five and more elsewhere).
     void GROSS_KLEIN_SCHREIBUNG(std::string& text, WordCapitals from);
 
     // Starts "velo.wav" of the data folder.
-    void KLANG_SPIELEN(const std::string& datenpfad);
+    void KLANG_SPIELEN(const std::string& datenpfad) const;
 
   private:
     friend class BusyHold;
-    bool beschaeftigt_ = false;
+    // The holds alive, oldest first: each its number and how many pauses set it aside.
+    struct Halt {
+        std::uint64_t nummer;
+        int pausen;
+    };
+    std::vector<Halt> halte_;
+    std::uint64_t letzteHalt_ = 0;
 };
 
 // The question of a print run stopped by Esc.
 inline constexpr const char* kDruckAngehalten =
     "Sie haben den Druckvorgang angehalten! - Wollen Sie den Druckvorgang fortsetzen?";
 
-// Holds the busy guard while a step runs and gives back the value it found when it ends: the
-// one way the guard is set.
+// Holds the busy guard while a step runs, also when it leaves early or throws: the one way the
+// guard is set. The guard counts its holds: it stays held while any hold lives, so a hold that
+// ends out of order (made while idle, ended while a step runs) never gives up another's.
 class BusyHold {
   public:
-    explicit BusyHold(Common& c) : common(c), vorher(c.beschaeftigt_) {
-        common.beschaeftigt_ = true;
-    }
-    ~BusyHold() { common.beschaeftigt_ = vorher; }
+    explicit BusyHold(Common& c);
+    ~BusyHold();
     BusyHold(const BusyHold&) = delete;
     BusyHold& operator=(const BusyHold&) = delete;
 
-    // Takes the guard again after the common error exit gave it up, for a run that goes on
-    // after its error message.
-    void erneuern() { common.beschaeftigt_ = true; }
-
-    // For as long as it lives, the guard stands as this hold found it, so that the windows'
-    // commands work while the step waits on the user (the patient pick of a prescription);
-    // then it stands as the pause found it. Only the holder makes one, and it never gives up a
-    // guard that an outer step holds.
+    // For as long as it lives, this hold and the holds made after it that live when the pause
+    // begins are set aside, so that the windows' commands work while the step waits on the user
+    // (the patient pick of a prescription); the guard then stands as it stood before this hold,
+    // held while an outer step's hold lives. Only the holder makes one.
     class Pause {
       public:
-        ~Pause() { common.beschaeftigt_ = gefunden; }
+        ~Pause();
         Pause(const Pause&) = delete;
         Pause& operator=(const Pause&) = delete;
 
       private:
         friend class BusyHold;
-        explicit Pause(BusyHold& halt) : common(halt.common), gefunden(common.beschaeftigt_) {
-            common.beschaeftigt_ = halt.vorher;
-        }
+        explicit Pause(BusyHold& halt);
         Common& common;
-        bool gefunden;
+        std::vector<std::uint64_t> beiseite; // the holds it set aside
     };
     [[nodiscard]] Pause pausieren() & { return Pause(*this); }
 
   private:
     Common& common;
-    bool vorher;
+    std::uint64_t nummer;
 };
 
 // The mouse pointer of a window or of the program: the hourglass while something works, the
@@ -209,6 +211,19 @@ struct Betrag {
 // The amount a text begins with (price, columns of a fee line, balance, payment): ZAHL_WERT to
 // thousandths, a fourth decimal rounded half to even.
 Betrag betragAusText(std::string_view text);
+
+// Whether a typed amount says plainly which amount it is, so that reading it (betragAusText)
+// gives what was typed: blanks around it, an optional sign, digits with at most one decimal
+// point and at most two digits after it ("1000.50", "-5", ".5", "12."). A text without a number
+// at its start (empty, letters) says no amount and reads as 0, as before. Every other text is
+// refused where it would be booked or stored: "1.000.50" (read as 1.00), "1.000" (1.00, where
+// 1000 may be meant), "10.505", "12,50" (12), "1 000.50", "12 EUR".
+bool betragEindeutig(std::string_view text);
+// The refusal of such a text (Windows-1252), naming it and the form to use (UTF-8).
+std::string betragUnklarMeldung(std::string_view text);
+// The one check of the boxes that take money: true, after the refusal's message, when the text
+// is not a plain amount; the caller then books and stores nothing and leaves the text as typed.
+bool betragAbgelehnt(Common& common, std::string_view text);
 
 // The amount as text: sign, all integer digits ("0" before an amount between 0 and 1, none
 // between -1 and 0), ".", two decimals with the third cut off; padded with blanks on the

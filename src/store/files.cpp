@@ -166,12 +166,19 @@ bool readableRegularFile(const std::string& path) {
 
 namespace {
 
-// The first count bytes of the file open at fd (all of a shorter one), which is closed.
+// The first count bytes of the file open at fd (all of a shorter one), which is closed. Read
+// straight into the text, made as long as the file is (and one byte more, which tells a file
+// that has grown), so that a large file is not copied again each time the text grows.
 std::string readFirstBytes(int fd, const std::string& path, std::size_t count) {
     std::string out;
-    char buf[65536];
-    while (out.size() < count) {
-        const ssize_t r = ::read(fd, buf, std::min(sizeof buf, count - out.size()));
+    struct stat st {};
+    std::size_t erwartet = 64 * 1024;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        erwartet = static_cast<std::size_t>(st.st_size) + 1;
+    std::size_t gelesen = 0;
+    while (gelesen < count) {
+        if (out.size() == gelesen) out.resize(std::min(count, std::max(erwartet, 2 * gelesen)));
+        const ssize_t r = ::read(fd, out.data() + gelesen, out.size() - gelesen);
         if (r < 0) {
             if (errno == EINTR) continue;
             const int e = errno;
@@ -179,9 +186,10 @@ std::string readFirstBytes(int fd, const std::string& path, std::size_t count) {
             throw systemError(e, path);
         }
         if (r == 0) break;
-        out.append(buf, static_cast<std::size_t>(r));
+        gelesen += static_cast<std::size_t>(r);
     }
     ::close(fd);
+    out.resize(gelesen);
     return out;
 }
 
@@ -379,29 +387,41 @@ bool writeIfAbsent(int dir, const std::string& path, const std::string& target,
     return true;
 }
 
-// Copies the regular file at from over target relative to the folder dir (AT_FDCWD: a path).
-void copyReplacing(const std::string& from, int dir, const std::string& path,
-                   const std::string& target) {
+// Copies the rest of the file open at in to fd through a buffer of 1 MiB, so that a file of any
+// size takes the same memory; 0 or the errno of the failure.
+int copyAll(int in, int fd) {
+    std::vector<char> buf(1 << 20);
+    for (;;) {
+        const ssize_t r = ::read(in, buf.data(), buf.size());
+        if (r < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (r == 0) return 0;
+        if (const int e = writeAll(fd, buf.data(), static_cast<std::size_t>(r))) return e;
+    }
+}
+
+// Prepares a copy of the regular file at from as the replacement of target relative to the
+// folder dir (AT_FDCWD: a path), written through copyAll.
+PreparedFile prepareCopy(const std::string& from, int dir, const std::string& path,
+                         const std::string& target) {
     const int in = openRegularFile(from, FileAccess::Read);
     if (in < 0) throw systemError(ENOENT, from);
     try {
-        commitFile(prepareFile(dir, path, target, [&](int fd) {
-            std::vector<char> buf(1 << 20);
-            for (;;) {
-                const ssize_t r = ::read(in, buf.data(), buf.size());
-                if (r < 0) {
-                    if (errno == EINTR) continue;
-                    return errno;
-                }
-                if (r == 0) return 0;
-                if (const int e = writeAll(fd, buf.data(), static_cast<std::size_t>(r))) return e;
-            }
-        }));
+        PreparedFile file = prepareFile(dir, path, target, [&](int fd) { return copyAll(in, fd); });
+        ::close(in);
+        return file;
     } catch (...) {
         ::close(in);
         throw;
     }
-    ::close(in);
+}
+
+// Copies the regular file at from over target relative to the folder dir (AT_FDCWD: a path).
+void copyReplacing(const std::string& from, int dir, const std::string& path,
+                   const std::string& target) {
+    commitFile(prepareCopy(from, dir, path, target));
 }
 
 } // namespace
@@ -425,6 +445,15 @@ PreparedReplacement::PreparedReplacement(const OpenFolder& folder, const std::st
     const PreparedFile file = prepareFile(dir_, folder.path() + name, name, [&](int fd) {
         return writeAll(fd, bytes.data(), bytes.size());
     });
+    path_ = file.path;
+    tmp_ = file.tmp;
+    target_ = file.target;
+}
+
+PreparedReplacement::PreparedReplacement(const OpenFolder& folder, const std::string& name,
+                                         CopyOf from)
+    : dir_(folder.fd()) {
+    const PreparedFile file = prepareCopy(from.path, dir_, folder.path() + name, name);
     path_ = file.path;
     tmp_ = file.tmp;
     target_ = file.target;

@@ -142,6 +142,12 @@ class PreparedReplacement {
     // The same in the folder opened once, name a bare name in it; the folder must stay open
     // until the replacement is committed or given up.
     PreparedReplacement(const OpenFolder& folder, const std::string& name, std::string_view bytes);
+    // The same with a copy of the regular file at a path as the new content, copied through a
+    // buffer, so that its size does not matter to memory (copyFileReplacing's copy).
+    struct CopyOf {
+        const std::string& path;
+    };
+    PreparedReplacement(const OpenFolder& folder, const std::string& name, CopyOf from);
 
   private:
     std::string path_, tmp_, target_;

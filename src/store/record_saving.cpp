@@ -36,6 +36,24 @@ std::int16_t artDerKarteInGebrauch(const Database& db) {
     return k.dbArt() != kKeineArt ? k.dbArt() : db.DB_ART;
 }
 
+// Whether record satzNr of the card's data file holds the fields the card read or last saved,
+// compared trimmed as the change test compares a box with them: the record it may write over.
+bool derGeleseneSatz(const CardRecord& k, int satzNr) {
+    const RandomAccessFile daten(k.datenDatei(), SATZ_LAENGE, RandomAccessFile::Mode::Read);
+    const std::string text = daten.readText(satzNr);
+    const bool krankheit = k.dbArt() == kKrankheiten;
+    Felder jetzt;
+    if (krankheit)
+        krankheitSatzZerlegen(text, jetzt, true);
+    else
+        bibSatzZerlegen(text, jetzt, true);
+    for (int f = 1; f <= (krankheit ? KRANKHEIT_FELDER : BIB_FELDER); ++f) {
+        const auto i = static_cast<std::size_t>(f);
+        if (trimBlanksView(k.gelesen()[i]) != trimBlanksView(jetzt[i])) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool RecordStore::kartenNamen(std::vector<std::string>& namen, std::int16_t& zahl) {
@@ -73,7 +91,9 @@ int RecordStore::eigenerPlatz(const std::vector<std::string>& namen, std::int16_
     const std::uint64_t jetzt = pairGeneration(k.datenDatei(), k.indexDatei());
     if (k.generation() == jetzt) return k.satzNr() <= zahl ? k.satzNr() : 0;
     // The files were replaced or reordered since the card was read: its record is the one
-    // live record that bears its name as read.
+    // live record that bears its name as read, where that record is still the one the card
+    // read or last saved. Another version of the name (a swap, a merge or a conversion brought
+    // it) is not written over.
     const std::string name = platzName(k.gelesenerName());
     int gefunden = 0, anzahl = 0;
     for (int n = 2; n <= zahl && !name.empty(); ++n) {
@@ -81,16 +101,27 @@ int RecordStore::eigenerPlatz(const std::vector<std::string>& namen, std::int16_
         if (!gefunden) gefunden = n;
         ++anzahl;
     }
+    bool geaendert = false;
     if (anzahl == 1) {
-        k.wiedergefunden(static_cast<std::int16_t>(gefunden), jetzt);
-        return gefunden;
+        try {
+            geaendert = !derGeleseneSatz(k, gefunden);
+        } catch (const Error& e) {
+            common.FEHLER_MELDUNG(e);
+            return -1;
+        }
+        if (!geaendert) {
+            k.wiedergefunden(static_cast<std::int16_t>(gefunden), jetzt);
+            return gefunden;
+        }
     }
     const std::string datei = std::filesystem::path(k.datenDatei()).filename().string();
     common.MELDUNG_ZEIGEN(
         std::string("Die Datenbank ") + datei +
             " wurde neu geordnet, seit die Karte gelesen wurde, und der Datensatz '" +
-            cp1252ToUtf8(k.gelesenerName()) + "' steht darin " +
-            (anzahl == 0 ? "nicht mehr" : "mehrfach") +
+            cp1252ToUtf8(k.gelesenerName()) + "' " +
+            (geaendert     ? "wurde darin inzwischen geändert"
+             : anzahl == 0 ? "steht darin nicht mehr"
+                           : "steht darin mehrfach") +
             " - die Karte wird nicht gespeichert, damit kein anderer Datensatz überschrieben "
             "wird. Ihre Änderungen bleiben auf der Karte.",
         kStyleWarning);
@@ -197,15 +228,14 @@ bool RecordStore::ruecknahmeGeklaert() {
     return true;
 }
 
-bool RecordStore::SPEICHERN_WAHL() {
-    // In place: at the card's own slot, found again where its files changed under it.
+std::int16_t RecordStore::eigenenSatzFinden() {
     if (!karte().gebunden()) karteZuordnen();
-    if (!ruecknahmeGeklaert()) return false;
+    if (!ruecknahmeGeklaert()) return 0;
     std::vector<std::string> namen;
     std::int16_t zahl = 0;
-    if (!kartenNamen(namen, zahl)) return false;
+    if (!kartenNamen(namen, zahl)) return 0;
     const int eigen = eigenerPlatz(namen, zahl);
-    if (eigen < 0) return false;
+    if (eigen < 0) return 0;
     if (eigen == 0) {
         // A record never saved, or a slot its files do not hold: no slot of its own to write.
         const std::string datei = std::filesystem::path(karte().datenDatei()).filename().string();
@@ -213,9 +243,15 @@ bool RecordStore::SPEICHERN_WAHL() {
                                   " - sie wird nicht überschrieben. Speichern Sie sie zuerst "
                                   "als neuen Datensatz.",
                               kStyleWarning);
-        return false;
+        return 0;
     }
-    return speichern(artDerKarteInGebrauch(db) == kKrankheiten, static_cast<std::int16_t>(eigen));
+    return static_cast<std::int16_t>(eigen);
+}
+
+bool RecordStore::SPEICHERN_WAHL() {
+    // In place: at the card's own slot, found again where its files changed under it.
+    const std::int16_t eigen = eigenenSatzFinden();
+    return eigen >= 2 && speichern(artDerKarteInGebrauch(db) == kKrankheiten, eigen);
 }
 
 bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
@@ -429,6 +465,30 @@ bool RecordStore::unsavedEdits() {
     return db.TEXT_GEAENDERT == 1 || db.NAME_GEAENDERT == 1;
 }
 
+void RecordStore::eingabenVerwerfen() {
+    // The record as read or last saved, or an empty card for a record never saved: the card
+    // may stay shown (a job that keeps it up), and a later save must not find the dropped text.
+    CardRecord& k = karte();
+    const bool krankheit = db.krankheitskarteInGebrauch;
+    const int anzahl = krankheit ? KRANKHEIT_FELDER : BIB_FELDER;
+    Felder felder;
+    if (k.satzNr() >= 2) {
+        // Trimmed, as a read shows them (those of a save are padded).
+        for (int f = 1; f <= anzahl; ++f)
+            felder[static_cast<std::size_t>(f)] =
+                trimBlanks(k.gelesen()[static_cast<std::size_t>(f)]);
+    }
+    k.binden(k.bindung(), felder, anzahl);
+    for (int f = 1; f <= anzahl; ++f) {
+        const auto i = static_cast<std::size_t>(f);
+        if (krankheit)
+            card.showDiseaseField(f, felder[i]);
+        else
+            card.showRecordField(f, felder[i]);
+    }
+    if (!krankheit && k.satzNr() >= 2) card.showTitle(felder[1]);
+}
+
 bool RecordStore::kartenFragen(bool datensatzkarte, bool krankheitskarte) {
     const bool vorher = db.krankheitskarteInGebrauch;
     for (const bool krankheit : {false, true}) {
@@ -455,6 +515,7 @@ Speicherantwort RecordStore::SPEICHERN_FRAGE() {
                 return Speicherantwort::Behalten;
             db.setzeTextGeaendert(schreibrecht, 0);
             db.setzeNameGeaendert(schreibrecht, 0);
+            eingabenVerwerfen();
             return Speicherantwort::Verworfen;
         }
         const std::string frage = db.NAME_GEAENDERT == 1

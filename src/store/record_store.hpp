@@ -176,10 +176,15 @@ class RecordStore {
     // after a Yes to the question. When nothing is written, SATZ_NR stays as it was. True
     // when the card was written.
     bool SPEICHERPLATZ_FINDEN();
-    // Writes the card in place at its own slot (found again by its name where its files
-    // changed under it). A card without a slot of its own in its files is refused with a
-    // notice: nothing is ever written at a slot another step left in force. True when written.
+    // Writes the card in place at its own slot (eigenenSatzFinden). A card without a slot of
+    // its own in its files is refused with a notice: nothing is ever written at a slot another
+    // step left in force. True when written.
     bool SPEICHERN_WAHL();
+    // The card's own slot for a write in place: where its files were replaced or reordered
+    // since it read them, the one live record of its name as read, and only while that record
+    // holds the fields the card read or last saved. 0, after saying why, where it has none (a
+    // record never saved, or one its files no longer hold, hold twice or hold changed).
+    std::int16_t eigenenSatzFinden();
     void LOESCHMARKE_SETZEN();
     // Whether the card holds edits the save question offers: its pending input taken (and
     // its name into SUCH_NAME), a name, not write-protected, a change flag set.
@@ -246,9 +251,13 @@ class RecordStore {
     // of those files, else read from the file. False after an error (shown).
     bool kartenNamen(std::vector<std::string>& namen, std::int16_t& zahl);
     // The card's own slot in its files: where their generation changed since the card was
-    // read, found again by its name as read. 0 when the card holds no slot (a new record);
-    // -1, after saying why, when the record cannot be found again.
+    // read, found again by its name as read, and only where that record's fields are still
+    // the ones the card read or last saved. 0 when the card holds no slot (a new record); -1,
+    // after saying why, when its record cannot be found again or was changed meanwhile.
     int eigenerPlatz(const std::vector<std::string>& namen, std::int16_t zahl);
+    // The user chose to drop the edits of the card in use: it shows its record as read or last
+    // saved again, or nothing where it was never saved.
+    void eingabenVerwerfen();
     // Whether field 3 holds the maker's tag.
     bool urheberMarkeIn(const std::string& feld3) const;
     // The name on the card: field 1 of its record.

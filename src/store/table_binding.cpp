@@ -12,6 +12,7 @@
 #include <limits>
 #include <map>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -42,6 +43,11 @@ Error invalidFormat(const std::string& path) {
     return Error(kDamagedFile, "Ungültiges Dateiformat: " + path);
 }
 
+bool isLink(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 // The error of the catalogue for a failure of SQLite on the file at path.
 Error sqliteError(const SQLite::Exception& e, sqlite3* handle, const std::string& path) {
     switch (e.getErrorCode()) {
@@ -59,6 +65,10 @@ Error sqliteError(const SQLite::Exception& e, sqlite3* handle, const std::string
         return systemError(EACCES, path);
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
+        // SQLite opens its rollback journal beside the file never through a link: a link
+        // standing there is named, not the table file.
+        if (const std::string journal = path + "-journal"; isLink(journal))
+            return linkInPlace(journal);
         switch (handle ? sqlite3_system_errno(handle) : 0) {
         case ENOSPC:
         case EDQUOT:

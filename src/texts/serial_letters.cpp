@@ -19,8 +19,6 @@ void Statistik::DRUCK_SERIENBRIEF(print::Druck& druck, const EditorTexte& texte)
     print::Printer& p = druck.printer;
     zahl = 0;
     summe = 0;
-    // The run holds the busy guard itself, to take it again after a failed letter's message.
-    store::BusyHold halt(common);
     constexpr std::array spalten{
         static_cast<int>(spalte::name),    static_cast<int>(spalte::vorname),
         static_cast<int>(spalte::strasse), static_cast<int>(spalte::wohnort),
@@ -65,7 +63,6 @@ void Statistik::DRUCK_SERIENBRIEF(print::Druck& druck, const EditorTexte& texte)
         } catch (const std::exception& e) {
             // The message is shown; the letter is ended and the run goes on, still busy.
             common.FEHLER_MELDUNG(e);
-            halt.erneuern();
         }
         p.endDoc();
         return true;

@@ -70,7 +70,8 @@ class Statistik {
     void ZEIG_STATISTIK();
     // The list of the selected cards into the current job, with the total line.
     void DRUCK_STATISTIK(print::Druck& druck);
-    // One letter, a job of its own, to each selected card.
+    // One letter, a job of its own, to each selected card; inside the print run, which holds
+    // the busy guard.
     void DRUCK_SERIENBRIEF(print::Druck& druck, const EditorTexte& texte);
     // The continue question after Esc: true ("Ja") clears the abort flag, false ("Nein") sets
     // it.

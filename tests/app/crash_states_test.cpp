@@ -439,8 +439,10 @@ struct CrashStatesJobs : test::JobFixture, ::testing::WithParamInterface<Leftove
 };
 
 TEST_P(CrashStatesJobs, Sort) {
+    // A live key whose name is blank: its other key fields make it live.
     writePair("DATV1.MED", "DATV1.IND",
-              {libraryRecord("Zebra"), libraryRecord("*OLD"), libraryRecord("apfel")});
+              {libraryRecord("Zebra"), libraryRecord("*OLD"), libraryRecord("apfel"),
+               libraryRecord("", "Wegwarte")});
     writePair("DATV1.BAK", "INDV1.BAK", {libraryRecord("Vorher")});
     expectWhole("sort",
                 [&] {
@@ -477,9 +479,13 @@ TEST_P(CrashStatesJobs, Swap) {
                 {{{"DATV1.MED", "DATV1.IND", "DATV1.UPM", "DATV1.UPI", "HOM_STAT.UPD"}}});
 }
 
+// A complete merge: a new record appended, and one the delivery marks deleted over the own
+// record of its name, which it deletes.
 TEST_P(CrashStatesJobs, Merge) {
-    writePair("DATV1.MED", "DATV1.IND", {libraryRecord("ARNICA")});
-    writePair("DATV1.UPM", "DATV1.UPI", {libraryRecord("BELLIS")});
+    writePair("DATV1.MED", "DATV1.IND", {libraryRecord("ARNICA"), libraryRecord("CALENDULA")});
+    writePair("DATV1.UPM", "DATV1.UPI", {libraryRecord("BELLIS"), libraryRecord("*calendula")});
+    w.UPD_MODUS = 1;
+    w.UPD_ABFRAGE = 0;
     expectWhole("merge",
                 [&] {
                     const store::BusyHold busy(common);
@@ -793,7 +799,7 @@ std::vector<std::string> naechsteSicherung(const std::string& ordner,
 }
 
 test::ExtraCheck sicherungsPaarGanz(const test::Folder& vorher, const test::Folder& nachher) {
-    return [vorher, nachher](const test::Folder& z) {
+    return [vorher, nachher](const test::Folder& z, bool nachEnde) {
         auto bytes = [](const test::Folder& f, const std::string& n) {
             const auto it = f.find(n);
             return it == f.end() ? std::optional<std::string>() : it->second;
@@ -821,8 +827,28 @@ test::ExtraCheck sicherungsPaarGanz(const test::Folder& vorher, const test::Fold
         }
         if (!alt && !neu && !z.contains(app::kSicherungUnvollstaendig))
             befunde.emplace_back("die Sicherung gemischt, ohne Vermerk");
+        // Once the backup has returned, its closing message has said whether the set is whole:
+        // a crash then must not bring back the mark it removed.
+        if (nachEnde && z.contains(app::kSicherungUnvollstaendig) !=
+                            nachher.contains(app::kSicherungUnvollstaendig))
+            befunde.emplace_back(nachher.contains(app::kSicherungUnvollstaendig)
+                                     ? "der Vermerk nach dem Ende verloren"
+                                     : "der Vermerk nach dem Ende wieder da");
         return befunde;
     };
+}
+
+// The backup leaves the mark of a set not whole exactly where a file of the set in the data
+// folder has no equal copy in the backup folder.
+void vermerktNurWoNichtGanz(const std::string& daten, const std::string& ordner) {
+    std::vector<std::string> fehlend;
+    for (const char* name : app::kSicherungsDateien) {
+        const auto original = store::readWholeFile(daten + name, std::string::npos);
+        if (original && store::readWholeFile(ordner + name, std::string::npos) != original)
+            fehlend.emplace_back(name);
+    }
+    EXPECT_EQ(app::sicherungUnvollstaendig(ordner), !fehlend.empty())
+        << (fehlend.empty() ? "" : "nicht gesichert: " + fehlend.front());
 }
 
 // Over a previous backup of this data folder.
@@ -855,18 +881,24 @@ TEST_P(CrashStatesBackup, Backup) {
     program.main.sicherungsOrdner = ordner;
     expectWholeAfterAnyCrash("backup", ordner, [&] { backup.sichern(); }, units(), GetParam(),
                              nullptr, nullptr, {naechsteSicherung, sicherungsPaarGanz, dir.path()});
+    vermerktNurWoNichtGanz(dir.path(), ordner);
 }
 
 // The first backup: neither the place nor the backup folder is there yet. Both are made, and
-// flushed into the folder above them, so that a crash after the backup never loses it.
+// flushed into the folder above them, so that a crash after the backup never loses it. Files
+// of the set stand before and after the invoice number, up to the last ones of the set.
 TEST_P(CrashStatesBackup, FirstBackup) {
     writePair("DATV1.MED", "DATV1.IND", {libraryRecord("Kamille"), libraryRecord("Salbei")});
     dir.write("VLHILF.MED", "Hilfe von heute");
+    dir.write("RECHNR.MED", " 127 , 13 \r\n");
+    dir.write("STEUNR.MED", "123/456/78901\r\n");
+    dir.write("USER_TCM.DEF", " 20 , 20 , 1 \r\n");
     const std::string ordner = sicherung.file("VEVOZER/Praxis/");
     program.main.sicherungsOrdner = ordner;
     expectWholeAfterAnyCrash("first backup", ordner, [&] { backup.sichern(); }, units(), GetParam(),
                              nullptr, nullptr, {naechsteSicherung, sicherungsPaarGanz, dir.path()});
     EXPECT_EQ(program.main.sicherungsOrdner, ordner);
+    vermerktNurWoNichtGanz(dir.path(), ordner);
 }
 
 // The record export: a record the run went past (the question for the next one came) is on the

@@ -289,7 +289,10 @@ TEST_F(StartUpTest, AFailedCopyIsNamed) {
     services.answers = {store::kYes};
     startUp.herunterfahren();
     EXPECT_EQ(services.messages.back().text,
-              fehlgeschlagen() + "DATV1.MED, DATV1.IND, DATV2.MED" + vermerkt());
+              fehlgeschlagen() +
+                  "DATV1.MED, DATV1.IND, DATV2.MED (im Datenordner steht an seiner Stelle ein "
+                  "Ordner)" +
+                  vermerkt());
     EXPECT_EQ(services.messages.back().style, 48);
     EXPECT_FALSE(std::filesystem::exists(backup.file(kopie + "DATV1.MED")));
     EXPECT_EQ(backup.read(kopie + "VLHILF.MED"), "hilfe");
@@ -425,6 +428,31 @@ TEST_F(StartUpTest, APairNotKnownWholeKeepsItsPreviousCopy) {
     }
 }
 
+namespace {
+
+// Quits a program on the data folder (ending in "/") with Yes to the backup into the place;
+// the closing message.
+std::string mitSicherungBeenden(const std::string& datenordner, const std::string& ort) {
+    test::RecordingServices dienste;
+    app::Program programm{dienste, dienste, dienste, datenordner};
+    test::ProgramStepsRecorder schritte{programm.db};
+    app::Speicherfenster speicher{programm, schritte};
+    app::Verbund verbund{programm, speicher.datenfenster()};
+    app::StartUp start{verbund, schritte, schritte};
+    programm.main.sicherungsOrte = {ort};
+    dienste.answers = {store::kYes};
+    start.herunterfahren();
+    return dienste.texts().back();
+}
+
+// The closing message of a backup of the data folder into the backup folder that copied all.
+std::string gesichertNach(const std::string& datenordner, const std::string& sicherungsordner) {
+    return "Datenbanken aus " + test::ohneSchraegstrich(datenordner) + " wurden nach " +
+           test::ohneSchraegstrich(sicherungsordner) + " gesichert";
+}
+
+} // namespace
+
 // Two data folders on one file system: each backup goes into a folder of its own, found again
 // by its mark, and never over another data folder's backup, nor over the backup an earlier
 // version left in VEVOZER itself, nor into a folder of the user's; the closing message names
@@ -443,21 +471,11 @@ TEST(BackupPerDataFolder, EachDataFolderKeepsItsOwnBackup) {
         std::ofstream(datenordner + "VELPAT.sqlite") << karten;
         std::ofstream(datenordner + "DATV1.MED") << "Drogen aus " + datenordner;
         std::ofstream(datenordner + "DATV1.IND") << "Index aus " + datenordner;
-        test::RecordingServices dienste;
-        app::Program programm{dienste, dienste, dienste, datenordner};
-        test::ProgramStepsRecorder schritte{programm.db};
-        app::Speicherfenster speicher{programm, schritte};
-        app::Verbund verbund{programm, speicher.datenfenster()};
-        app::StartUp start{verbund, schritte, schritte};
-        programm.main.sicherungsOrte = {sicherung.path() + "VEVOZER"};
-        dienste.answers = {store::kYes};
-        start.herunterfahren();
-        return dienste.texts().back();
+        return mitSicherungBeenden(datenordner, sicherung.path() + "VEVOZER");
     };
     const std::string a = ober.path() + "a/Praxis/", b = ober.path() + "b/Praxis/";
     const auto gesichert = [&](const std::string& datenordner, const std::string& kopie) {
-        return "Datenbanken aus " + test::ohneSchraegstrich(datenordner) + " wurden nach " +
-               vevozer + kopie + " gesichert";
+        return gesichertNach(datenordner, vevozer + kopie);
     };
 
     // The user's folder "Praxis" is passed over; the second practice of that name takes the
@@ -468,8 +486,13 @@ TEST(BackupPerDataFolder, EachDataFolderKeepsItsOwnBackup) {
     EXPECT_EQ(sicherung.read("VEVOZER/Praxis-3/VELPAT.sqlite"), "12 Karten");
     EXPECT_EQ(sicherung.read("VEVOZER/Praxis-2/DATV1.MED"), "Drogen aus " + a);
     EXPECT_EQ(sicherung.read("VEVOZER/Praxis-3/DATV1.MED"), "Drogen aus " + b);
+    // The mark names the data folder by the identity it keeps, and by its path.
+    std::ifstream kennung(a + app::kDatenordnerKennung);
+    std::string k;
+    std::getline(kennung, k);
+    EXPECT_EQ(k.size(), 32u);
     EXPECT_EQ(sicherung.read("VEVOZER/Praxis-2/" + std::string(app::kSicherungsMarke)),
-              test::ohneSchraegstrich(a) + "\n");
+              "Kennung " + k + "\n" + test::ohneSchraegstrich(a) + "\n");
     // Each finds its own folder again.
     EXPECT_EQ(beenden(a, "14 Karten"), gesichert(a, "Praxis-2"));
     EXPECT_EQ(sicherung.read("VEVOZER/Praxis-2/VELPAT.sqlite"), "14 Karten");
@@ -478,6 +501,156 @@ TEST(BackupPerDataFolder, EachDataFolderKeepsItsOwnBackup) {
     EXPECT_EQ(sicherung.read("VEVOZER/VELPAT.sqlite"), "Karten der alten Sicherung");
     EXPECT_EQ(sicherung.read("VEVOZER/Praxis/notizen.txt"), "meine Notizen");
     EXPECT_FALSE(std::filesystem::exists(vevozer + "Praxis/VELPAT.sqlite"));
+}
+
+namespace {
+
+// A data folder of its own practice: a pair of drugs and the patient cards, each naming whose.
+void praxisAnlegen(const std::string& ordner, const std::string& wessen) {
+    std::filesystem::create_directories(ordner);
+    std::ofstream(ordner + "DATV1.MED") << "Drogen " + wessen;
+    std::ofstream(ordner + "DATV1.IND") << "Index " + wessen;
+    std::ofstream(ordner + "VELPAT.sqlite") << "Karten " + wessen;
+}
+
+// The identity the data folder keeps, as its file holds it.
+std::string kennungVon(const std::string& datenordner) {
+    std::ifstream in(datenordner + app::kDatenordnerKennung);
+    std::string k;
+    std::getline(in, k);
+    return k;
+}
+
+} // namespace
+
+// A data folder renamed, and a new one put at its old path (as a practitioner does who moves
+// the old folder aside and installs anew): whichever quits first, the new folder starts a
+// backup of its own beside the old one, and the renamed folder finds its earlier backup again,
+// whose mark then names its new path. A link left at the old path leads to the renamed folder
+// itself, and a copy of the folder kept in use beside it (with the same identity) starts its
+// own. Each closing message names the folder written; a backup folder not written stays byte
+// for byte.
+TEST(BackupPerDataFolder, ARenamedDataFolderFindsItsBackupAndANewOneAtItsPathStartsItsOwn) {
+    // What is done after the first backup of ".../Praxis", given the folder above: the data
+    // folders that quit then, in order, each with the backup folder it must write.
+    using Quits = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        std::function<Quits(const std::string&)> danach;
+    } faelle[] = {
+        {"renamed, a new folder at the old path; the renamed one quits first",
+         [](const std::string& o) {
+             std::filesystem::rename(o + "Praxis", o + "PraxisAlt");
+             praxisAnlegen(o + "Praxis/", "der neuen Praxis");
+             return Quits{{o + "PraxisAlt/", "Praxis"}, {o + "Praxis/", "Praxis-2"}};
+         }},
+        {"renamed, a new folder at the old path; the new one quits first",
+         [](const std::string& o) {
+             std::filesystem::rename(o + "Praxis", o + "PraxisAlt");
+             praxisAnlegen(o + "Praxis/", "der neuen Praxis");
+             return Quits{{o + "Praxis/", "Praxis-2"},
+                          {o + "PraxisAlt/", "Praxis"},
+                          {o + "Praxis/", "Praxis-2"}};
+         }},
+        {"renamed, a link at the old path leads to it",
+         [](const std::string& o) {
+             std::filesystem::rename(o + "Praxis", o + "PraxisAlt");
+             std::filesystem::create_directory_symlink(o + "PraxisAlt", o + "Praxis");
+             return Quits{{o + "PraxisAlt/", "Praxis"}, {o + "Praxis/", "Praxis"}};
+         }},
+        {"copied, the copy kept in use beside it",
+         [](const std::string& o) {
+             std::filesystem::copy(o + "Praxis", o + "Kopie",
+                                   std::filesystem::copy_options::recursive);
+             std::ofstream(o + "Kopie/VELPAT.sqlite") << "Karten der Kopie";
+             return Quits{{o + "Kopie/", "Kopie"}, {o + "Praxis/", "Praxis"}};
+         }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        test::TempDir ober, sicherung;
+        const std::string ort = sicherung.path() + "VEVOZER";
+        praxisAnlegen(ober.path() + "Praxis/", "der alten Praxis");
+        ASSERT_EQ(mitSicherungBeenden(ober.path() + "Praxis/", ort),
+                  gesichertNach(ober.path() + "Praxis", ort + "/Praxis"));
+        int lauf = 0;
+        for (const auto& [datenordner, ziel] : fall.danach(ober.path())) {
+            SCOPED_TRACE(datenordner);
+            // Each data folder has changed since its last backup.
+            std::ofstream(datenordner + "RECHNR.MED")
+                << "Nummer " + std::to_string(++lauf) + " aus " + datenordner;
+            const std::string zielordner = sicherung.path() + "VEVOZER/" + ziel;
+            const test::Folder vorher =
+                std::filesystem::exists(zielordner) ? test::readFolder(zielordner) : test::Folder{};
+            std::map<std::string, test::Folder> andere;
+            for (const auto& e : std::filesystem::directory_iterator(ort))
+                if (e.path().filename() != ziel) andere[e.path()] = test::readFolder(e.path());
+
+            const std::string echt = app::datenordnerName(datenordner);
+            EXPECT_EQ(mitSicherungBeenden(datenordner, ort), gesichertNach(echt, ort + "/" + ziel));
+            const std::string kopie = "VEVOZER/" + ziel + "/";
+            for (const char* name : {"DATV1.MED", "DATV1.IND", "VELPAT.sqlite", "RECHNR.MED"}) {
+                std::ifstream in(datenordner + name);
+                std::ostringstream original;
+                original << in.rdbuf();
+                EXPECT_EQ(sicherung.read(kopie + name), original.str()) << name;
+            }
+            EXPECT_EQ(sicherung.read(kopie + app::kSicherungsMarke),
+                      "Kennung " + kennungVon(datenordner) + "\n" + echt + "\n");
+            EXPECT_NE(test::readFolder(sicherung.path() + kopie), vorher);
+            for (const auto& [ordner, inhalt] : andere)
+                EXPECT_EQ(test::readFolder(ordner), inhalt) << ordner;
+        }
+    }
+}
+
+// A mark of an earlier version names only the path: it goes on working for the data folder
+// that wrote it, which takes it over with its identity, but not for a folder made at that path
+// after it was written. A mark of another identity is never the data folder's, at its path
+// too. A folder not taken stays byte for byte, and the backup takes the next free name.
+TEST(BackupPerDataFolder, OlderMarksServeTheFolderThatWroteThemAndNoOtherIdentityIsTaken) {
+    const struct {
+        const char* name;
+        bool vorDemOrdner;         // the earlier version's mark written before the folder was made
+        const char* andereKennung; // a mark of this identity instead
+        bool genommen;
+    } faelle[] = {
+        {"an earlier version's mark of this folder", false, nullptr, true},
+        {"an earlier version's mark older than the folder", true, nullptr, false},
+        {"a mark of another identity at this path", false, "0123456789abcdef0123456789abcdef",
+         false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::TempDir ober, sicherung;
+        const std::string daten = ober.path() + "Praxis/";
+        const std::string pfad = test::ohneSchraegstrich(daten);
+        praxisAnlegen(daten, "dieser Praxis");
+        std::filesystem::create_directories(sicherung.file("VEVOZER/Praxis"));
+        const std::string marke =
+            f.andereKennung ? "Kennung " + std::string(f.andereKennung) + "\n" + pfad + "\n"
+                            : pfad + "\n";
+        sicherung.write("VEVOZER/Praxis/" + std::string(app::kSicherungsMarke), marke);
+        sicherung.write("VEVOZER/Praxis/VELPAT.sqlite", "Karten der Praxis, die dort stand");
+        if (f.vorDemOrdner) {
+            // Written a year before the folder was made.
+            const auto vorJahren =
+                std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+            std::filesystem::last_write_time(
+                sicherung.file("VEVOZER/Praxis/" + std::string(app::kSicherungsMarke)), vorJahren);
+        }
+        const test::Folder vorher = test::readFolder(sicherung.file("VEVOZER/Praxis"));
+
+        const std::string ziel = f.genommen ? "Praxis" : "Praxis-2";
+        EXPECT_EQ(mitSicherungBeenden(daten, sicherung.path() + "VEVOZER"),
+                  gesichertNach(daten, sicherung.path() + "VEVOZER/" + ziel));
+        EXPECT_EQ(sicherung.read("VEVOZER/" + ziel + "/VELPAT.sqlite"), "Karten dieser Praxis");
+        EXPECT_EQ(sicherung.read("VEVOZER/" + ziel + "/" + app::kSicherungsMarke),
+                  "Kennung " + kennungVon(daten) + "\n" + pfad + "\n");
+        if (!f.genommen) {
+            EXPECT_EQ(test::readFolder(sicherung.file("VEVOZER/Praxis")), vorher);
+        }
+    }
 }
 
 // The backup folder is taken when the backup writes, not when it was chosen: one another
@@ -534,7 +707,8 @@ TEST_F(StartUpTest, ABackupFolderTakenSinceItWasChosenIsLeftAndTheNextNameTaken)
         EXPECT_EQ(program.main.sicherungsOrdner, backup.file(zweiter));
         EXPECT_EQ(backup.read(zweiter + "DATV1.MED"), "daten");
         EXPECT_EQ(backup.read(zweiter + app::kSicherungsMarke),
-                  test::ohneSchraegstrich(dir.path()) + "\n");
+                  "Kennung " + kennungVon(dir.path()) + "\n" + test::ohneSchraegstrich(dir.path()) +
+                      "\n");
         if (std::filesystem::is_symlink(backup.file("VEVOZER/" + name)))
             EXPECT_TRUE(std::filesystem::is_empty(anderswo.path()));
         else
@@ -636,6 +810,88 @@ TEST_F(StartUpTest, ALinkInTheBackupFolderIsNeverWrittenThrough) {
     EXPECT_TRUE(std::filesystem::exists(backup.file(kopie + app::kSicherungUnvollstaendig)));
     for (const auto& e : std::filesystem::directory_iterator(backup.file(kopie)))
         EXPECT_FALSE(e.path().filename().string().ends_with(".tmp")) << e.path();
+}
+
+// A name of the set under which the data folder holds anything but a regular file (a link that
+// leads nowhere, as when the data was moved to a disk not mounted now and linked back, a pair of
+// links to themselves, a link to a file elsewhere, a folder, a FIFO) is not left out in silence:
+// the closing message names each with what stands there, its previous copy stays, and the set
+// stays marked as not whole. A name under which nothing stands is no part of the backup.
+TEST_F(StartUpTest, ANameOfTheSetThatIsNoRegularFileIsNamedWithWhatItIs) {
+    test::TempDir anderswo;
+    anderswo.write("USER_TCM.DEF", "Einstellungen von anderswo");
+    dir.write("DATV1.MED", "daten");
+    dir.write("DATV1.IND", "index");
+    const std::string weg = anderswo.file("nicht/eingehaengt/VELPAT.sqlite");
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> machen;
+        std::string grund;
+    } faelle[] = {
+        {"DATV2.TCM", [](const std::string& p) { std::filesystem::create_symlink("DATV2.TCM", p); },
+         "eine Verknüpfung nach DATV2.TCM, die im Kreis führt"},
+        {"DATV2.TCI", [](const std::string& p) { std::filesystem::create_symlink("DATV2.TCI", p); },
+         "eine Verknüpfung nach DATV2.TCI, die im Kreis führt"},
+        {"VELPAT.sqlite", [&](const std::string& p) { std::filesystem::create_symlink(weg, p); },
+         "eine Verknüpfung nach " + weg + ", deren Ziel fehlt"},
+        {"VLHILF.MED", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "ein Ordner"},
+        {"RECHNR.MED", [&](const std::string&) { dir.fifo("RECHNR.MED"); }, "eine FIFO"},
+        {"USER_TCM.DEF",
+         [&](const std::string& p) {
+             std::filesystem::create_symlink(anderswo.file("USER_TCM.DEF"), p);
+         },
+         "eine Verknüpfung nach " + anderswo.file("USER_TCM.DEF")},
+    };
+    kopieAnlegen();
+    std::string erwartet;
+    for (const auto& f : faelle) {
+        f.machen(dir.file(f.name));
+        backup.write(kopie + f.name, std::string("die Kopie von gestern: ") + f.name);
+        erwartet += (erwartet.empty() ? "" : ", ") + std::string(f.name) +
+                    " (im Datenordner steht an seiner Stelle " + f.grund + ")";
+    }
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_EQ(services.messages.back().text, fehlgeschlagen() + erwartet + vermerkt());
+    for (const auto& f : faelle)
+        EXPECT_EQ(backup.read(kopie + f.name), std::string("die Kopie von gestern: ") + f.name);
+    EXPECT_EQ(backup.read(kopie + "DATV1.MED"), "daten");
+    EXPECT_TRUE(std::filesystem::exists(backup.file(kopie + app::kSicherungUnvollstaendig)));
+    EXPECT_EQ(anderswo.read("USER_TCM.DEF"), "Einstellungen von anderswo");
+    EXPECT_FALSE(std::filesystem::exists(anderswo.file("nicht")));
+}
+
+// A backup place that is a link (a backup disk linked in as VEVOZER) is written where it leads,
+// and the closing message and the space message's disk name that place, not the link. One that
+// leads nowhere (the disk not mounted) is passed over for the next place, and nothing is made
+// where it points.
+TEST_F(StartUpTest, ABackupPlaceThatIsALinkIsWrittenWhereItLeadsAndNamedSo) {
+    dir.write("DATV1.MED", "daten");
+    dir.write("DATV1.IND", "index");
+    test::TempDir platte;
+    std::filesystem::create_directory(platte.file("Sicherungen"));
+    std::filesystem::create_directory_symlink(platte.file("Sicherungen"), backup.file("VEVOZER"));
+    const std::string echt = platte.file("Sicherungen/" + test::ordnerName(dir));
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_EQ(services.messages.back().text, gesichertNach(dir.path(), echt));
+    EXPECT_EQ(platte.read("Sicherungen/" + test::ordnerName(dir) + "/DATV1.MED"), "daten");
+    EXPECT_EQ(program.main.AktuPlatte, app::mountPoint(platte.path()));
+    EXPECT_EQ(program.main.sicherungsOrdner, echt + "/");
+
+    // The disk not mounted: the link leads nowhere.
+    std::filesystem::remove(backup.file("VEVOZER"));
+    std::filesystem::create_directory_symlink(platte.file("nicht/eingehaengt"),
+                                              backup.file("VEVOZER"));
+    program.main.sicherungsOrte = {backup.file("VEVOZER"), backup.file("zweiter")};
+    services.messages.clear();
+    services.answers = {store::kYes};
+    startUp.herunterfahren();
+    EXPECT_EQ(services.messages.back().text,
+              gesichertNach(dir.path(), backup.file("zweiter/" + test::ordnerName(dir))));
+    EXPECT_EQ(backup.read("zweiter/" + test::ordnerName(dir) + "/DATV1.MED"), "daten");
+    EXPECT_FALSE(std::filesystem::exists(platte.file("nicht")));
 }
 
 // The backup folder swapped for a link to another practice's folder after the backup took it

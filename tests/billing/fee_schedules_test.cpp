@@ -70,21 +70,26 @@ TEST(FeeLine, NumberAndPriceRules) {
     for (const auto& [ein, aus] : nummern)
         EXPECT_EQ(billing::nummernRegel(ein), aus) << ein;
 
+    // A price that is no plain amount is refused as it stands, never read as another amount.
     const struct {
         const char* nummer;
         const char* preis;
         bool abgelehnt;
         const char* text;
+        bool unklar;
     } preise[] = {
-        {"01", "25", false, "25.00"},        {"01", "12.5", false, "12.50"},
-        {"01", "", false, "0.00"},           {"_B", "25", false, ""},
-        {"01", "9999.99", false, "9999.99"}, {"01", "10000", true, "10000"},
-        {"01", "123456", true, "123456"},    {"01", "1.005", false, "1.00"},
+        {"01", "25", false, "25.00", false},        {"01", "12.5", false, "12.50", false},
+        {"01", "", false, "0.00", false},           {"_B", "25", false, "", false},
+        {"01", "9999.99", false, "9999.99", false}, {"01", "10000", true, "10000", false},
+        {"01", "123456", true, "123456", false},    {"01", "1.005", true, "1.005", true},
+        {"01", "1.000.", true, "1.000.", true},     {"01", "10.505", true, "10.505", true},
+        {"01", "1.5.5", true, "1.5.5", true},       {"_B", "1.000.", false, "", false},
     };
     for (const auto& p : preise) {
         const billing::Preis r = billing::preisRegel(p.nummer, p.preis);
         EXPECT_EQ(r.abgelehnt, p.abgelehnt) << p.preis;
         EXPECT_EQ(r.text, p.text) << p.preis;
+        EXPECT_EQ(r.unklar, p.unklar) << p.preis;
     }
 }
 
@@ -308,6 +313,50 @@ TEST_F(FeeCommands, ARefusedPriceIsNeverStored) {
         for (const std::string& zeile : fenster.liste)
             EXPECT_NE(billing::zeilenBetrag(zeile), store::betragAusText("12345"));
         EXPECT_FALSE(common.beschaeftigt());
+    }
+}
+
+// A price typed as "1.000,50" shows "1.000." in its six places (the comma a point, the rest cut
+// off), which would be stored as 1.00; "10,505" as 10.50. Leaving the box refuses it with the
+// message that shows the form to use and leaves it as typed; so does each step that would store
+// it, with one message, before anything moves or is written.
+TEST_F(FeeCommands, APriceThatIsNoPlainAmountIsNeverTaken) {
+    const struct {
+        const char* name;
+        void (*schritt)(FeeCommands&);
+    } faelle[] = {
+        {"left", [](FeeCommands& t) { EXPECT_FALSE(t.g().preisVerlassen()); }},
+        {"another fee clicked", [](FeeCommands& t) { t.klicken("02"); }},
+        {"the navigator's next", [](FeeCommands& t) { EXPECT_FALSE(t.z.Data1.moveNext()); }},
+        {"the navigator released", [](FeeCommands& t) { t.g().navigatorLosgelassen(); }},
+        {"the fee list rebuilt", [](FeeCommands& t) { t.g().gebuehrenListe(); }},
+        {"stored", [](FeeCommands& t) { t.g().speichern(); }},
+        {"a new fee", [](FeeCommands& t) { t.g().neueGebuehr(); }},
+    };
+    for (const char* preis : {"1.000.", "10.505"}) {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + " " + preis);
+            z.Data1.close();
+            std::remove(pfad().c_str());
+            ordnung({{"01", "Beratung", "25.00"}, {"02", "Massage", "20.00"}});
+            g().gebuehrenListe();
+            klicken("01");
+            const std::vector<std::string> liste = fenster.liste;
+            services.messages.clear();
+            z.Data1.setValue(spalte::gbhpreis, preis);
+            f.schritt(*this);
+
+            EXPECT_EQ(services.texts(),
+                      std::vector<std::string>{store::betragUnklarMeldung(preis)});
+            EXPECT_EQ(nummer(), "01");
+            EXPECT_EQ(z.Data1.value(spalte::gbhpreis), preis);
+            EXPECT_EQ(fenster.liste, liste);
+            std::vector<std::string> preise;
+            for (const auto& v : z.Data1.columnValues(spalte::gbhpreis))
+                preise.push_back(v.value_or("<null>"));
+            EXPECT_EQ(preise, (std::vector<std::string>{"25.00", "20.00"}));
+            EXPECT_FALSE(common.beschaeftigt());
+        }
     }
 }
 

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <utility>
@@ -146,6 +147,8 @@ TEST_F(InvoiceBooking, EveryStepWorksOnTheCardTheWindowWasOpenedFor) {
             EXPECT_NE(frage.find(std::string(was) == "neu" ? "75.00" : "90.00"), std::string::npos)
                 << frage;
             EXPECT_EQ(frage.find("99.00"), std::string::npos) << frage;
+            // Yes is the default of both questions, as the box is asked to show it.
+            EXPECT_EQ(services.messages[0].style, store::kStyleQuestion);
             EXPECT_EQ(fenster.zurKarteGerufen, std::vector<TableBinding::Bookmark>{muster});
         }
         // The card shown keeps its edit, typed and unstored.
@@ -580,6 +583,94 @@ TEST_F(InvoiceBooking, BalanceTooLongForItsBoxIsRefused) {
         }
         EXPECT_FALSE(common.beschaeftigt());
     }
+}
+
+// A balance that is no plain amount ("1.000,50" typed shows "1.000.50", read as 1.00) is never
+// read by a step of the fee window: booking and extending are refused with its message before
+// the number is raised, and so is cancelling where it would store the card shown with it; the
+// card and the files stay as they were, the fee window with its lines.
+TEST_F(InvoiceBooking, ABalanceThatIsNoPlainAmountIsNotRead) {
+    namespace spalte = store::karteiSpalten;
+    karte.setValue(spalte::textrech, "Alte Rechnung\r\n");
+    karte.setValue(spalte::schulden, "45.00");
+    ASSERT_TRUE(karte.updateRecord());
+    const std::string datei = dir.read(store::kPatientenDatei);
+    for (const char* was : {"neu", "ergaenzen", "abbrechen"}) {
+        for (const char* saldo : {"1.000.50", "1.000", "10.505"}) {
+            SCOPED_TRACE(std::string(was) + " " + saldo);
+            karte.setValue(spalte::schulden, saldo);
+            services.messages.clear();
+            if (std::string(was) == "neu") buchung().neueRechnung();
+            if (std::string(was) == "ergaenzen") buchung().ergaenzen();
+            if (std::string(was) == "abbrechen") buchung().abbrechen();
+            EXPECT_EQ(services.texts(),
+                      std::vector<std::string>{store::betragUnklarMeldung(saldo)});
+            EXPECT_EQ(karte.value(spalte::schulden), saldo);
+            EXPECT_EQ(karte.field(spalte::schulden), "45.00");
+            EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen + fenster.gebucht, 0);
+            EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
+            EXPECT_EQ(dir.read(store::kPatientenDatei), datei);
+            EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
+            EXPECT_FALSE(common.beschaeftigt());
+        }
+    }
+}
+
+// The number check cannot read the cards (the patient file locked by another program right
+// before it): the booking stops with that message before the number is raised: the number file
+// unchanged, no note, nothing written, the fee window as it was. While the message shows, the
+// step still holds the busy guard: a press on the patient card's payment panel beeps and does
+// nothing.
+TEST_F(InvoiceBooking, CardsThatCannotBeReadStopTheBookingBeforeItsNumber) {
+    karte.close();
+    ASSERT_TRUE(karte.open(dir.file(store::kPatientenDatei), store::kKartei,
+                           TableBinding::Sharing::Shared));
+    const std::string datei = dir.read(store::kPatientenDatei);
+    const std::string kopf = fenster.kopfText;
+    std::optional<SQLite::Database> anderes;
+    fenster.beimKopf = [&] {
+        anderes.emplace(dir.file(store::kPatientenDatei), SQLite::OPEN_READWRITE);
+        anderes->exec("BEGIN EXCLUSIVE");
+    };
+    struct Zahlungsfelder : billing::ZahlungsFelder {
+        std::string zahlung() const override { return {}; }
+        void setZahlung(const std::string&) override {}
+        void modusZeigen(bool) override {}
+        void zahlungFokus() override {}
+        void saldoFokus() override {}
+    } zahlungsfelder;
+    std::int16_t ZAHLUNG_MODUS = 0;
+    bool besetzt = false;
+    int piepser = -1;
+    services.beimZeigen = [&] {
+        besetzt = common.beschaeftigt();
+        const int vorher = services.beeps;
+        billing::Zahlung(common, karte, ZAHLUNG_MODUS, zahlungsfelder).panelKlick();
+        piepser = services.beeps - vorher;
+    };
+    buchung().neueRechnung();
+    services.beimZeigen = nullptr;
+    fenster.beimKopf = nullptr;
+    anderes.reset();
+
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u) << services.messages[0].text;
+    EXPECT_TRUE(besetzt);
+    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(ZAHLUNG_MODUS, 0);
+    EXPECT_FALSE(common.beschaeftigt());
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 124 , 10 \r\n");
+    EXPECT_EQ(z.nummern.RECHNUNGS_NR, 124);
+    EXPECT_FALSE(std::filesystem::exists(dir.file(billing::kBuchungsNotiz)));
+    EXPECT_EQ(fenster.kopfText, kopf);
+    EXPECT_EQ(fenster.zahlungBeendet + fenster.verborgen + fenster.gebucht, 0);
+    EXPECT_EQ(karte.value(store::karteiSpalten::textrech), "");
+    EXPECT_EQ(dir.read(store::kPatientenDatei), datei);
+
+    // With the file free again the same booking takes the next number.
+    buchung().neueRechnung();
+    EXPECT_EQ(dir.read(billing::kRechNrDatei), " 125 , 10 \r\n");
+    EXPECT_EQ(fenster.gebucht, 1);
 }
 
 TEST_F(InvoiceBooking, CancelNotesTheDate) {

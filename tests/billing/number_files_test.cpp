@@ -99,7 +99,7 @@ TEST_F(NumberFiles, AFailedWriteEndsInTheErrorExitAndKeepsTheOldFile) {
     n.RECHNUNGS_NR = 6;
     const store::BusyHold busy(common);
     EXPECT_FALSE(billing::RechNr_Schreiben(common, n, rechnr()));
-    EXPECT_FALSE(common.beschaeftigt());
+    EXPECT_TRUE(common.beschaeftigt()); // the step keeps its guard past the message
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
     EXPECT_EQ(dir.read(billing::kRechNrDatei), " 5 , 0 \r\n");

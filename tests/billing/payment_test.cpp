@@ -76,7 +76,11 @@ TEST(Payment, NewBalances) {
     } faelle[] = {
         {"75.00", "30.5", Buchung::Art::Gebucht, "44.50"},
         {"44.50", "50", Buchung::Art::Gebucht, "-5.50"},
-        {"10", "3.333", Buchung::Art::Gebucht, "6.66"},
+        // No plain amount (a third decimal, a second point), the payment or the balance.
+        {"10", "3.333", Buchung::Art::Unklar, ""},
+        {"120.00", "1.000.50", Buchung::Art::Unklar, ""},
+        {"1.000", "5", Buchung::Art::Unklar, ""},
+        {"1.000", "", Buchung::Art::Nichts, ""},
         {"", "20", Buchung::Art::Gebucht, "-20.00"},
         {"45.00", "45", Buchung::Art::Gebucht, "0.00"},
         {"5", "-10", Buchung::Art::Gebucht, "15.00"},
@@ -275,9 +279,17 @@ TEST_F(PaymentTest, APaymentIsBookedOnlyOnACardWithAName) {
         EXPECT_EQ(felder.zahlungText, "7");
         EXPECT_EQ(karten.recordCount(), zeilen);
 
+        // A name of blanks is no name.
+        karten.setValue(spalte::name, "   ");
+        zahlung.enter();
+        EXPECT_EQ(services.texts(), (std::vector<std::string>(2, billing::kZahlungOhneName)));
+        EXPECT_EQ(saldo(), "");
+        EXPECT_EQ(felder.zahlungText, "7");
+        EXPECT_EQ(karten.recordCount(), zeilen);
+
         karten.setValue(spalte::name, "Zeh");
         zahlung.enter();
-        EXPECT_EQ(services.messages.size(), 1u);
+        EXPECT_EQ(services.messages.size(), 2u);
         EXPECT_EQ(saldo(), "-7.00");
         EXPECT_FALSE(kartenGeaendert());
         EXPECT_EQ(karten.value(spalte::name), "Zeh");
@@ -287,30 +299,105 @@ TEST_F(PaymentTest, APaymentIsBookedOnlyOnACardWithAName) {
     EXPECT_EQ(gespeichert(spalte::schulden), (Werte{std::nullopt, std::nullopt, "-7.00", "-7.00"}));
 }
 
-// "1.000,50" shows as "1.000.50", which would be read as 1.00: the key of a second decimal point
-// is refused in the payment and the balance box, and a payment that holds two anyway (pasted)
-// is refused with a message before anything changes.
-TEST_F(PaymentTest, ASecondDecimalPointIsRefused) {
-    const struct {
-        const char* rest;
-        int taste;
-        int ergebnis;
-    } tasten[] = {
-        {"1", ',', '.'},   {"1", '.', '.'},     {"1.000", ',', 0},
-        {"1.000", '.', 0}, {"1.000", '5', '5'}, {"", ',', '.'},
-    };
-    for (const auto& t : tasten)
-        EXPECT_EQ(billing::betragTaste(t.rest, t.taste), t.ergebnis) << t.rest << " " << t.taste;
+// What the payment takes for the card's name is its row's, where the row is stored with one:
+// a stored name of blanks is none (the name box shows it trimmed, empty), so the payment is
+// refused; a stored name whose box was emptied is still the card's, so the balance alone is
+// written, the name stays stored and the emptied box stays pending for the card's own store.
+TEST_F(PaymentTest, TheNameIsTheStoredRowsWhereItHasOne) {
+    namespace spalte = store::karteiSpalten;
+    using Werte = std::vector<std::optional<std::string>>;
+    // Beispiel stored with a name of blanks, shown trimmed.
+    karten.moveLast();
+    karten.setValue(spalte::name, "   ");
+    ASSERT_TRUE(karten.updateRecord());
+    karten.setValue(spalte::name, "");
+    setSaldo("40.00");
+    zahlung.panelKlick();
+    felder.zahlungText = "10";
+    zahlung.enter();
+    EXPECT_EQ(services.texts(), (std::vector<std::string>{billing::kZahlungOhneName}));
+    EXPECT_EQ(saldo(), "40.00");
+    EXPECT_EQ(felder.zahlungText, "10");
+    karten.discard();
 
+    // Muster's name box emptied, with the street typed too.
+    karten.moveFirst();
+    setSaldo("25.00");
+    ASSERT_TRUE(karten.updateRecord());
+    karten.setValue(spalte::name, "");
+    karten.setValue(spalte::strasse, "Weg 1");
+    services.messages.clear();
+    felder.zahlungText = "10";
+    zahlung.enter();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(saldo(), "15.00");
+    EXPECT_EQ(felder.zahlungText, "");
+    EXPECT_FALSE(karten.changed(spalte::schulden));
+    EXPECT_EQ(karten.value(spalte::name), "");
+    EXPECT_TRUE(karten.changed(spalte::name));
+    EXPECT_TRUE(karten.changed(spalte::strasse));
+    EXPECT_EQ(gespeichert(spalte::name), (Werte{"Muster", "   "}));
+    EXPECT_EQ(gespeichert(spalte::schulden), (Werte{"15.00", std::nullopt}));
+    EXPECT_EQ(gespeichert(spalte::strasse), (Werte{std::nullopt, std::nullopt}));
+}
+
+// An amount is booked only as typed. "1.000,50" typed key by key shows as "1.000.50" (the
+// comma becomes a point, no key is refused), as it shows pasted; that text, "1.000" and "10,505"
+// would be read as 1.00, 1.00 and 10.50: Enter and the panel refuse each with one message that
+// shows the form to use, book and store nothing, and leave the text and the payment mode as they
+// were. A balance that is no plain amount is not taken a payment off either, and Enter in the
+// balance box tells it. Then "1000,50" is booked as 1000.50.
+TEST_F(PaymentTest, AnAmountIsBookedOnlyAsTyped) {
+    namespace spalte = store::karteiSpalten;
+    const auto getippt = [](std::string_view tasten) {
+        std::string text;
+        for (const char c : tasten)
+            text += static_cast<char>(billing::betragZeichen(static_cast<unsigned char>(c)));
+        return text;
+    };
     setSaldo("120.00");
     ASSERT_TRUE(karten.updateRecord());
+    for (const char* eingabe : {"1.000,50", "1.000", "10,505", "3.333", "12,50 EUR"}) {
+        SCOPED_TRACE(eingabe);
+        const std::string text = getippt(eingabe);
+        EXPECT_EQ(billing::betragEinfuegung(eingabe), text);
+        services.messages.clear();
+        zahlung.panelKlick();
+        felder.zahlungText = text;
+        zahlung.enter();
+        zahlung.panelKlick();
+        EXPECT_EQ(services.texts(),
+                  (std::vector<std::string>(2, store::betragUnklarMeldung(text))));
+        EXPECT_NE(services.messages[0].text.find("1000,50"), std::string::npos);
+        EXPECT_EQ(saldo(), "120.00");
+        EXPECT_FALSE(karten.changed(spalte::schulden));
+        EXPECT_EQ(felder.zahlungText, text);
+        EXPECT_EQ(ZAHLUNG_MODUS, 1);
+        zahlung.beenden();
+    }
+    EXPECT_EQ(services.beeps, 0);
+
+    // A balance typed as "1.000,50" is neither read for a payment nor passed by Enter.
+    services.messages.clear();
+    setSaldo(getippt("1.000,50").c_str());
+    zahlung.saldoEnter();
     zahlung.panelKlick();
-    felder.zahlungText = "1.000.50";
+    felder.zahlungText = "5";
     zahlung.enter();
-    EXPECT_EQ(services.texts(), (std::vector<std::string>{billing::kBetragMitZweiTrennzeichen}));
-    EXPECT_EQ(saldo(), "120.00");
-    EXPECT_EQ(felder.zahlungText, "1.000.50");
-    EXPECT_EQ(ZAHLUNG_MODUS, 1);
+    EXPECT_EQ(services.texts(),
+              (std::vector<std::string>(2, store::betragUnklarMeldung("1.000.50"))));
+    EXPECT_EQ(saldo(), "1.000.50");
+    EXPECT_EQ(felder.zahlungText, "5");
+    setSaldo("120.00");
+    zahlung.saldoEnter();
+    EXPECT_EQ(services.messages.size(), 2u);
+
+    felder.zahlungText = getippt("1000,50");
+    zahlung.enter();
+    EXPECT_EQ(services.messages.size(), 2u);
+    EXPECT_EQ(saldo(), "-880.50");
+    EXPECT_EQ(gespeichert(spalte::schulden),
+              (std::vector<std::optional<std::string>>{"-880.50", std::nullopt}));
 }
 
 } // namespace

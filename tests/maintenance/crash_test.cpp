@@ -1,7 +1,8 @@
 // A sort killed (SIGKILL) at any file operation, while it turns back, or while a later start
 // carries its journal on: after the next start the pair is the old one or the sorted one,
-// byte for byte, with the previous work pair kept unless the old pair took its names. And a
-// second program object does not touch the files while a sort holds the lock.
+// byte for byte, with the previous work pair kept unless the old pair took its names; the
+// sorted one wherever the sort's journal stood. And a second program object does not touch the
+// files while a sort holds the lock.
 #include "app/program.hpp"
 #include "maintenance_fixture.hpp"
 
@@ -29,8 +30,10 @@ struct CrashTest : test::MaintenanceFixture {
     void frisch() const {
         std::filesystem::remove_all(dir.path());
         std::filesystem::create_directory(dir.path());
+        // A live key whose name is blank: its other key fields make it live.
         writePair("DATV1.MED", "DATV1.IND",
-                  {libraryRecord("Zebra"), libraryRecord("*OLD"), libraryRecord("apfel")});
+                  {libraryRecord("Zebra"), libraryRecord("*OLD"), libraryRecord("apfel"),
+                   libraryRecord("", "Wegwarte")});
         writePair("DATV1.BAK", "INDV1.BAK", {libraryRecord("Vorher")});
     }
 
@@ -52,16 +55,18 @@ struct CrashTest : test::MaintenanceFixture {
         return o;
     }
 
-    // The next start: the pair must be the old or the sorted one, and a journal left behind
-    // gives one notice.
-    void expectOldOrNewAfterTheNextStart(const std::string& was) {
+    // The next start: the pair must be the old or the sorted one (only the sorted one, where
+    // sortiert says so), and a journal left behind gives one notice.
+    void expectOldOrNewAfterTheNextStart(const std::string& was,
+                                         std::optional<bool> sortiert = std::nullopt) {
         SCOPED_TRACE(was);
         const bool journal = std::filesystem::exists(dir.file("VELORIN.JNL"));
         test::DiensteMitCommon start;
         TestOps ohneFlush = counted(false);
         maintenance::recoverAtStart(dir.path(), start.common, ohneFlush);
         const auto now = folder();
-        EXPECT_TRUE(now == before || now == after) << describe(now);
+        EXPECT_TRUE(sortiert ? now == (*sortiert ? after : before) : now == before || now == after)
+            << describe(now);
         std::vector<std::string> texts;
         for (const auto& m : start.services.messages)
             texts.push_back(m.text);
@@ -70,7 +75,8 @@ struct CrashTest : test::MaintenanceFixture {
     }
 };
 
-TEST_F(CrashTest, KilledAtAnyOperationTheSortEndsOldOrNew) {
+// Killed before its journal stands, the sort leaves the old pair; from then on the sorted one.
+TEST_F(CrashTest, KilledAtAnyOperationTheSortEndsOldOrOnceItsJournalStandsNew) {
     for (const bool linkOnly : {false, true}) {
         frisch();
         TestOps zaehler = counted(linkOnly);
@@ -78,6 +84,13 @@ TEST_F(CrashTest, KilledAtAnyOperationTheSortEndsOldOrNew) {
         zaehler.before = [&ops](TestOps::Op op) { ops.push_back(op); };
         sortieren(zaehler);
         ASSERT_TRUE(folder() == after);
+        ASSERT_EQ(name("DATV1.MED", 3), ""); // the blank-named record, by its key WEGWARTE
+        // The journal is the first name that comes: by a rename, or without renameat2 by the
+        // link that the rename makes first.
+        const auto journal =
+            std::find(ops.begin(), ops.end(), linkOnly ? TestOps::Link : TestOps::Rename);
+        ASSERT_NE(journal, ops.end());
+        const int steht = static_cast<int>(journal - ops.begin()) + 1;
         for (const auto& [k, when] : killPoints(ops)) {
             frisch();
             EXPECT_TRUE(test::inChild([&, k = k, when = when] {
@@ -86,7 +99,8 @@ TEST_F(CrashTest, KilledAtAnyOperationTheSortEndsOldOrNew) {
                 toedlich.killWhen = when;
                 sortieren(toedlich);
             })) << point(linkOnly, k, when);
-            expectOldOrNewAfterTheNextStart(point(linkOnly, k, when));
+            expectOldOrNewAfterTheNextStart(point(linkOnly, k, when),
+                                            k > steht || (k == steht && when == TestOps::After));
         }
     }
 }

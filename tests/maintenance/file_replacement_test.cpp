@@ -456,12 +456,14 @@ TEST_F(RecoveryTest, NotesAheadOfTheRenamesAreNotWrittenTwice) {
     EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
 }
 
-// A rename that fails keeps the journal with what was done noted, and the notice says where
-// the data lies; once the name is free, the next start finishes.
+// A rename that fails (a full disk) keeps the journal with what was done noted, and the notice
+// says where the data lies; once the fault has passed, the next start finishes.
 TEST_F(RecoveryTest, AFailingRenameKeepsTheJournal) {
-    dir.write("INDV1.BAK", "in the way");
     dir.write("VELORIN.JNL", journal);
-    recover();
+    TestOps voll;
+    voll.failAt[TestOps::Rename] = 3;
+    services.messages.clear();
+    maintenance::recoverAtStart(dir.path(), common, voll);
     EXPECT_EQ(messages(),
               std::vector<std::string>{
                   kNichtAbgeschlossen +
@@ -472,7 +474,6 @@ TEST_F(RecoveryTest, AFailingRenameKeepsTheJournal) {
     // Until a start finishes, the files take no save.
     for (const char* name : {"DATV1.MED", "DATV1.IND", "DATV1.BAK", "INDV1.BAK"})
         EXPECT_TRUE(store::unfinishedMessage(dir.file(name))) << name;
-    std::filesystem::remove(dir.file("INDV1.BAK"));
     recover();
     EXPECT_TRUE(folder() == after) << describe(folder());
     EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});
@@ -552,11 +553,13 @@ TEST_F(RecoveryTest, ANoteCutByACrashIsFollowedOnALineOfItsOwn) {
         SCOPED_TRACE(f.notes);
         reset();
         apply(1, f.made);
-        dir.write("INDV1.BAK", "in the way");
         dir.write("VELORIN.JNL", journal + f.notes);
-        recover();
+        // Rename 3 fails: the recovery stops after the note of rename 2.
+        TestOps voll;
+        voll.failAt[TestOps::Rename] = 3 - f.made;
+        services.messages.clear();
+        maintenance::recoverAtStart(dir.path(), common, voll);
         EXPECT_EQ(bytes("VELORIN.JNL"), journal + f.notes + "\nD 2;\n");
-        std::filesystem::remove(dir.file("INDV1.BAK"));
         recover();
         EXPECT_TRUE(folder() == after) << describe(folder());
         EXPECT_EQ(messages(), std::vector<std::string>{kAbgeschlossen});

@@ -3,6 +3,7 @@
 // name, and a damaged journal is set aside once, so that the jobs go on after it.
 #include "maintenance/update_status.hpp"
 #include "maintenance_fixture.hpp"
+#include "store/files.hpp"
 
 #include <filesystem>
 
@@ -219,6 +220,20 @@ TEST_F(JournalChecks, NewFilesAsTheJobsWriteThemArePutInPlace) {
     std::vector<std::string> ergaenzt = saetze, ergaenztSchluessel = schluessel;
     ergaenzt.push_back(test::libraryRecord("Arnika"));
     ergaenztSchluessel.push_back(test::keyOf(ergaenzt.back()));
+    // A delivered record marked deleted over the own record of its name, which the complete
+    // merge writes with its "*"; and a new record in the place that deletion freed.
+    const std::string geloescht = test::libraryRecord("*baldrian", "Valeriana");
+    const std::string arnika = test::libraryRecord("Arnika");
+    const auto anStelleVonBaldrian = [&](const std::string& satz) {
+        std::vector<std::string> d = saetze, i = schluessel;
+        d[1] = satz;
+        i[1] = test::keyOf(satz);
+        return std::map<std::string, std::string>{
+            {"VELORIN_1_3.TMP", recordFile(store::SATZ_LAENGE, d)},
+            {"VELORIN_1_4.TMP", recordFile(store::INDEX_SATZ_LAENGE, i)}};
+    };
+    // The sort collects a key live by all its fields: one whose name is blank is written too.
+    const std::string ohneName = test::libraryRecord("", "Wegwarte");
     const struct {
         const char* fall;
         std::vector<JournalRename> renames;
@@ -260,6 +275,22 @@ TEST_F(JournalChecks, NewFilesAsTheJobsWriteThemArePutInPlace) {
          {{"VELORIN_1_3.TMP", "REZEPT.USE"}, {"VELORIN_1_4.TMP", "REZEPT.SUM"}},
          {{"VELORIN_1_3.TMP", rezeptListe}, {"VELORIN_1_4.TMP", rezeptSumme}},
          {}},
+        {"merge of a record the delivery marks deleted over the own record of its name",
+         kAbgleich,
+         anStelleVonBaldrian(geloescht),
+         {{"DATV1.UPM", recordFile(store::SATZ_LAENGE, {geloescht})}}},
+        {"merge of a new record where the delivery deleted the own one",
+         kAbgleich,
+         anStelleVonBaldrian(arnika),
+         {{"DATV1.UPM", recordFile(store::SATZ_LAENGE, {geloescht, arnika})}}},
+        {"sort of a pair with a live key whose name is blank",
+         kSortierung,
+         {{"VELORIN_1_3.TMP", recordFile(store::SATZ_LAENGE, {saetze[0], ohneName})},
+          {"VELORIN_1_4.TMP",
+           recordFile(store::INDEX_SATZ_LAENGE, {schluessel[0], test::keyOf(ohneName)})}},
+         {{"DATV1.MED", recordFile(store::SATZ_LAENGE, {ohneName, saetze[0]})},
+          {"DATV1.IND",
+           recordFile(store::INDEX_SATZ_LAENGE, {test::keyOf(ohneName), schluessel[0]})}}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -390,6 +421,148 @@ TEST_F(JournalChecks, ALinkAmongTheJobsFilesIsNeverLookedAtThroughItNorPutInPlac
         EXPECT_EQ(anderswo.read("ziel"), ziel);
         start();
         EXPECT_TRUE(messages().empty());
+    }
+}
+
+// A merged pair never holds a name twice among its live records where the old pair did not: a
+// copy of a live record put into a deleted slot, or appended, is no pair the merge leaves, and
+// is never put in place. A name the old pair held twice stays so through a merge of another
+// record, and a new record in the deleted slot is the merge's.
+TEST_F(JournalChecks, AMergedPairHoldsNoLiveNameTwiceWhereTheOldPairDidNot) {
+    const std::string salbei = test::libraryRecord("Salbei");
+    const std::string geloescht = test::libraryRecord("*Baldrian");
+    const std::string kamille = test::libraryRecord("Kamille");
+    const std::string kopie = test::libraryRecord("KAMILLE ", "Kopie");
+    const struct {
+        const char* fall;
+        std::vector<std::string> alt, neu;
+        bool eingesetzt;
+    } faelle[] = {
+        {"a copy of a live record in a deleted slot",
+         {salbei, geloescht, kamille},
+         {salbei, kamille, kamille},
+         false},
+        {"a record of a live name in a deleted slot",
+         {salbei, geloescht, kamille},
+         {salbei, kopie, kamille},
+         false},
+        {"a copy of a live record appended",
+         {salbei, geloescht, kamille},
+         {salbei, geloescht, kamille, salbei},
+         false},
+        {"a new record in the deleted slot",
+         {salbei, geloescht, kamille},
+         {salbei, test::libraryRecord("Arnika"), kamille},
+         true},
+        {"a name the old pair held twice, another record merged",
+         {salbei, kamille, kamille},
+         {test::libraryRecord("Salbei", "Salvia"), kamille, kamille},
+         true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<std::string> altSchluessel, neuSchluessel;
+        for (const auto& r : f.alt)
+            altSchluessel.push_back(test::keyOf(r));
+        for (const auto& r : f.neu)
+            neuSchluessel.push_back(test::keyOf(r));
+        const std::string altDaten = recordFile(store::SATZ_LAENGE, f.alt);
+        const std::string altIndex = recordFile(store::INDEX_SATZ_LAENGE, altSchluessel);
+        const std::string neuDaten = recordFile(store::SATZ_LAENGE, f.neu);
+        const std::string neuIndex = recordFile(store::INDEX_SATZ_LAENGE, neuSchluessel);
+        nurDasPaar(altDaten, altIndex);
+        dir.write("VELORIN_1_3.TMP", neuDaten);
+        dir.write("VELORIN_1_4.TMP", neuIndex);
+        journal(kAbgleich, {"VELORIN_1_3.TMP", "VELORIN_1_4.TMP"});
+        start();
+        ASSERT_EQ(messages().size(), 1u);
+        if (f.eingesetzt) {
+            EXPECT_TRUE(bytes("DATV1.MED") == neuDaten && bytes("DATV1.IND") == neuIndex)
+                << "the merged pair is not in place";
+            EXPECT_TRUE(
+                messages()[0].starts_with("Eine unterbrochene Dateiumstellung wurde abgeschlossen"))
+                << messages()[0];
+        } else {
+            EXPECT_TRUE(bytes("DATV1.MED") == altDaten && bytes("DATV1.IND") == altIndex)
+                << "the old pair is not in place";
+            EXPECT_EQ(messages()[0], "Die Datei VELORIN.JNL einer unterbrochenen "
+                                     "Dateiumstellung nennt neue Dateien für DATV1.MED, "
+                                     "DATV1.IND" +
+                                         kUngeschrieben + kNichtsUmbenannt);
+        }
+        start();
+        EXPECT_TRUE(messages().empty());
+    }
+}
+
+// A journal whose renames would put files under names that stand (a journal of another folder's
+// state, a pair put back by hand after a crash) is not carried out: it is set aside once, with
+// the temporary files it names kept under names of their own; nothing is renamed over a file,
+// the notice says what the folder holds, the pair stays as it stands and is not barred, and the
+// next start says nothing.
+TEST_F(JournalChecks, AJournalWhoseNamesAreTakenIsSetAsideAndBarsNothing) {
+    const std::string paarDaten = bytes("DATV1.MED"), paarIndex = bytes("DATV1.IND");
+    // New files as the conversion and the sort write them.
+    const std::vector<std::string> saetze = {test::libraryRecord("Arnika"),
+                                             test::libraryRecord("Birke")};
+    std::vector<std::string> schluessel;
+    for (const auto& r : saetze)
+        schluessel.push_back(test::keyOf(r));
+    const std::string neuDaten = recordFile(store::SATZ_LAENGE, saetze);
+    const std::string neuIndex = recordFile(store::INDEX_SATZ_LAENGE, schluessel);
+    const std::string behalten = "Damit nichts verloren geht, wurden diese Dateien umbenannt: "
+                                 "VELORIN_1_3.TMP in VELORIN_1_3.TMP.ALT, VELORIN_1_4.TMP in "
+                                 "VELORIN_1_4.TMP.ALT.";
+    const std::string grund = "Die Datei VELORIN.JNL einer unterbrochenen Dateiumstellung würde "
+                              "Dateien unter DATV1.MED, DATV1.IND einsetzen, wo schon welche "
+                              "stehen; sie wird nicht ausgeführt." +
+                              kNichtsUmbenannt;
+    const struct {
+        const char* fall;
+        std::vector<JournalRename> renames;
+        std::size_t gemacht; // renames made and noted before the crash
+        std::string meldung;
+    } faelle[] = {
+        {"a conversion's new pair over the pair that stands",
+         {{"VELORIN_1_3.TMP", "DATV1.MED"}, {"VELORIN_1_4.TMP", "DATV1.IND"}},
+         0,
+         grund + "\r\rIm Ordner stehen DATV1.MED, DATV1.IND unverändert.\r\r" + behalten},
+        {"a conversion whose saved pair was copied back by hand", kKonvertierung, 2,
+         grund +
+             "\r\rIm Ordner stehen DATV1.MED, DATV1.ME, DATV1.IND, DATV1.IN "
+             "unverändert.\r\r" +
+             behalten},
+        {"a sort whose old pair was copied back by hand", kSortierung, 2,
+         grund +
+             "\r\rIm Ordner stehen DATV1.MED, DATV1.BAK, DATV1.IND, INDV1.BAK "
+             "unverändert.\r\r" +
+             behalten},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        nurDasPaar(paarDaten, paarIndex);
+        dir.write("VELORIN_1_3.TMP", neuDaten);
+        dir.write("VELORIN_1_4.TMP", neuIndex);
+        std::string notizen;
+        for (std::size_t i = 1; i <= f.gemacht; ++i)
+            notizen += "D " + std::to_string(i) + ";\n";
+        journal(f.renames, {"VELORIN_1_3.TMP", "VELORIN_1_4.TMP"}, notizen);
+        umbenennen(f.renames, f.gemacht);
+        // The pair as it was, put back under its names.
+        dir.write("DATV1.MED", paarDaten);
+        dir.write("DATV1.IND", paarIndex);
+        auto erwartet = folder();
+        erwartet["VELORIN.JNL.ALT"] = erwartet.extract("VELORIN.JNL").mapped();
+        erwartet["VELORIN_1_3.TMP.ALT"] = erwartet.extract("VELORIN_1_3.TMP").mapped();
+        erwartet["VELORIN_1_4.TMP.ALT"] = erwartet.extract("VELORIN_1_4.TMP").mapped();
+        start();
+        EXPECT_EQ(messages(), std::vector<std::string>{f.meldung});
+        EXPECT_TRUE(folder() == erwartet) << describe(folder());
+        for (const char* datei : {"DATV1.MED", "DATV1.IND"})
+            EXPECT_FALSE(store::unfinishedMessage(dir.file(datei))) << datei << " is barred";
+        start();
+        EXPECT_TRUE(messages().empty());
+        EXPECT_TRUE(folder() == erwartet) << describe(folder());
     }
 }
 

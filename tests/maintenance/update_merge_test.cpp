@@ -620,7 +620,9 @@ TEST_F(MergeTest, BothSidesEditedKeepTheOwnRecordsAndTheRule) {
 
 namespace {
 
-// The merge of the crash and error tests: a few own records, a namesake and new names.
+// The merge of the crash and error tests: a few own records, a namesake, a record the delivery
+// marks deleted over the own one of its name (which the complete merge deletes) and new names,
+// the first of them in the place that deletion freed.
 struct SafetyTest : MergeTest {
     std::string before, after;
     int writes = 0;
@@ -630,8 +632,8 @@ struct SafetyTest : MergeTest {
         std::filesystem::create_directory(dir.path());
         eigene({test::libraryRecord("ARNICA"), test::libraryRecord("*BELLIS"),
                 test::libraryRecord("CALENDULA")});
-        lieferung({updateSatz("DROSERA"), updateSatz("arnica"), updateSatz("ECHINACEA"),
-                   updateSatz("FENCHEL")});
+        lieferung({updateSatz("DROSERA"), updateSatz("arnica"), updateSatz("*calendula"),
+                   updateSatz("ECHINACEA"), updateSatz("FENCHEL")});
     }
     static TestOps gezaehlt() {
         TestOps o;
@@ -648,8 +650,8 @@ struct SafetyTest : MergeTest {
         after = paar();
         writes = o.calls[TestOps::Write];
     }
-    // After the next start's recovery: the pair is one of the two, and no temporary file is
-    // left.
+    // After the next start's recovery: the pair is one of the two, no temporary file is left,
+    // and the start says at most that it finished the merge.
     void expectOneOf(const std::string& a, const std::string& b, const std::string& was) {
         SCOPED_TRACE(was);
         test::DiensteMitCommon still;
@@ -659,6 +661,9 @@ struct SafetyTest : MergeTest {
         EXPECT_TRUE(jetzt == a || jetzt == b);
         for (const auto& [n, inhalt] : folder())
             EXPECT_FALSE(maintenance::isTemporaryName(n)) << n;
+        for (const std::string& text : still.services.texts())
+            EXPECT_TRUE(text.starts_with("Eine unterbrochene Dateiumstellung wurde abgeschlossen"))
+                << text;
     }
 };
 
@@ -688,19 +693,27 @@ TEST_F(SafetyTest, AFailingOperationLeavesTheOldPair) {
     }
 }
 
-TEST_F(SafetyTest, KilledAtEachStepOfTheCommitLeavesTheOldOrTheMergedPair) {
+// Killed before its journal stands, the merge leaves the old pair; from then on, the next start
+// carries the journal the merge wrote on to the merged pair, whatever the kill point.
+TEST_F(SafetyTest, KilledAtEachStepOfTheCommitLeavesTheOldPairOrOnceItsJournalStandsTheMerged) {
     frisch();
     TestOps zaehler = gezaehlt();
     std::vector<TestOps::Op> schritte;
     zaehler.before = [&schritte](TestOps::Op op) { schritte.push_back(op); };
     merge(zaehler);
     ASSERT_EQ(paar(), after);
+    // The own CALENDULA marked deleted, ECHINACEA in its place.
+    ASSERT_EQ(name("DATV1.MED", 4), "ECHINACEA");
     // The merged pair comes with its status: "aktualisiert" and the day.
     const auto aktualisiert = [this] {
         return std::filesystem::exists(dir.file("HOM_STAT.UPD")) &&
                dir.read("HOM_STAT.UPD").find("12.12.26") != std::string::npos;
     };
     ASSERT_TRUE(aktualisiert());
+    // The first rename puts the journal in place.
+    const auto journal = std::find(schritte.begin(), schritte.end(), TestOps::Rename);
+    ASSERT_NE(journal, schritte.end());
+    const int steht = static_cast<int>(journal - schritte.begin()) + 1;
     for (const auto& [k, when] : test::killPoints(schritte)) {
         frisch();
         EXPECT_TRUE(test::inChild([&, k = k, when = when] {
@@ -709,8 +722,11 @@ TEST_F(SafetyTest, KilledAtEachStepOfTheCommitLeavesTheOldOrTheMergedPair) {
             toedlich.killWhen = when;
             merge(toedlich);
         }));
-        expectOneOf(before, after, "killed at operation " + std::to_string(k));
-        EXPECT_EQ(aktualisiert(), paar() == after) << "killed at operation " << k;
+        const bool gemerged = k > steht || (k == steht && when == TestOps::After);
+        const std::string& soll = gemerged ? after : before;
+        const std::string was = "killed at operation " + std::to_string(k);
+        expectOneOf(soll, soll, was);
+        EXPECT_EQ(aktualisiert(), gemerged) << was;
     }
 }
 

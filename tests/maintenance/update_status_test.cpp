@@ -125,7 +125,7 @@ TEST_F(UpdateStatusTest, WriteFailureIsShownAndTheCallerGoesOn) {
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
     EXPECT_EQ(services.messages[0].style, 48);
-    EXPECT_FALSE(common.beschaeftigt());
+    EXPECT_TRUE(common.beschaeftigt()); // the caller goes on, still busy
     EXPECT_EQ(status.SCHALT_MERKER, 1);
 }
 

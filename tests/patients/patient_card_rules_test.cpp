@@ -95,8 +95,8 @@ TEST_F(BefehleTest, DeleteKeepsAFollowingCardWithNotesAndAsksFirst) {
 
 // A new card is added only behind a last card that holds something: an empty last card is the
 // new card already and is shown, so that presses never pile up nameless cards. Typed on without
-// a name, the new card is not stored by the next press: the message, and the card keeps what
-// was typed.
+// a name, the new card is not stored by the next press: its question, whose default keeps the
+// card with what was typed.
 TEST_F(BefehleTest, NewCardIsAddedOnceAndReusedWhileItHoldsNothing) {
     karten({"A", "B"});
     kartei().neuerPatient();
@@ -107,7 +107,7 @@ TEST_F(BefehleTest, NewCardIsAddedOnceAndReusedWhileItHoldsNothing) {
     z.Data1(store::schreibrecht).setValue(spalte::textkart, "Tee");
     z.Data1(store::schreibrecht).setValue(spalte::name, "  ");
     kartei().neuerPatient();
-    EXPECT_EQ(services.texts(), (std::vector<std::string>{patients::kOhneNameNichtGespeichert}));
+    EXPECT_EQ(services.texts(), (std::vector<std::string>{patients::kOhneNameVerwerfen}));
     EXPECT_EQ(namen(), (Namen{"A", "B", "<null>"}));
     EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::textkart), "Tee");
     z.Data1(store::schreibrecht).setValue(spalte::name, "C");

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -30,6 +31,53 @@ namespace spalte = store::karteiSpalten;
 namespace {
 
 struct KarteiTest : test::KarteiFixture {
+    // A step of the card index that would store the card shown, and what its questions are
+    // answered.
+    struct Schritt {
+        const char* wie;
+        std::function<void(KarteiTest&)> tun;
+        std::vector<int> antworten;
+    };
+    // The steps that store the card on their way: a run's "Ja", the navigator's moves, the list
+    // pick, the name search, "&PatientenListe", "&Neuer Patient".
+    static std::vector<Schritt> speicherndeSchritte() {
+        return {
+            {"a run's Ja",
+             [](KarteiTest& t) {
+                 EXPECT_FALSE(t.z.Data1(store::schreibrecht).storePending(TableBinding::kRead));
+             },
+             {store::kYes}},
+            {"the navigator's first",
+             [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveFirst()); },
+             {}},
+            {"the navigator's next",
+             [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveNext()); },
+             {}},
+            {"the navigator's last",
+             [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveLast()); },
+             {}},
+            {"a pick from the list", [](KarteiTest& t) { t.kartei().listenWahl("Lehmann"); }, {}},
+            {"the next namesake", [](KarteiTest& t) { t.kartei().naechsterName(); }, {}},
+            {"\"&PatientenListe\"", [](KarteiTest& t) { t.kartei().patientenListe(); }, {}},
+            {"\"&Neuer Patient\"", [](KarteiTest& t) { t.kartei().neuerPatient(); }, {}},
+        };
+    }
+    // The card index on Meier, Becker and Lehmann, its list filled and Becker picked, Becker's
+    // boxes typed over with the texts given and "Weg 9" as the street; then the step, its
+    // questions answered. The messages it showed, the question first where it asked one.
+    std::vector<std::string> aufBecker(const Schritt& s, int spalte, const char* text) {
+        karten({"Meier", "Becker", "Lehmann"});
+        kartei().PATIENTENLISTE_FUELLEN();
+        kartei().listenWahl("Becker");
+        EXPECT_EQ(zeile(), 2);
+        z.Data1(store::schreibrecht).setValue(spalte, text);
+        z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 9");
+        services.messages.clear();
+        services.answers.assign(s.antworten.begin(), s.antworten.end());
+        s.tun(*this);
+        return services.texts();
+    }
+
     // The row of the current card, from 1, by its first name; 0 for none.
     int zeile() const {
         const std::string& v = z.Data1.ansicht().value(spalte::vorname);
@@ -450,62 +498,209 @@ TEST_F(KarteiTest, ListIsLeftWhenNothingWasStoredOrItWasNeverFilled) {
 }
 
 // A stored card never loses its name: every step that would store the card with its name box
-// emptied (a run's "Ja", the navigator's moves, the list pick, the name search,
-// "&PatientenListe", "&Neuer Patient") shows the message and stops before anything moves or is
-// written; the card keeps its edits. Becker stays stored under his name.
+// emptied stops before anything is written. A run's "Ja" to the leave question says so (its
+// "Nein" drops the edits); a move (the navigator's moves, the list pick, the name search,
+// "&PatientenListe", "&Neuer Patient") asks whether to drop the edits, No as the default: No
+// keeps the card with its edits where it stands, Yes drops them and the step goes on. Becker
+// stays stored under his name either way.
 TEST_F(KarteiTest, NoStepStoresAStoredCardWithoutItsName) {
     struct Schritt {
         const char* wie;
         std::function<void(KarteiTest&)> tun;
-        std::vector<int> antworten; // what the questions are answered
+        int nachJa; // the row the card index stands on after Yes; 0: a run, no such question
     };
     const Schritt schritte[] = {
         {"a run's Ja",
          [](KarteiTest& t) {
              EXPECT_FALSE(t.z.Data1(store::schreibrecht).storePending(TableBinding::kRead));
          },
-         {store::kYes}},
+         0},
         {"the navigator's first",
-         [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveFirst()); },
-         {}},
-        {"the navigator's next",
-         [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveNext()); },
-         {}},
-        {"the navigator's last",
-         [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveLast()); },
-         {}},
-        {"a pick from the list", [](KarteiTest& t) { t.kartei().listenWahl("Lehmann"); }, {}},
-        {"the next namesake", [](KarteiTest& t) { t.kartei().naechsterName(); }, {}},
-        {"\"&PatientenListe\"", [](KarteiTest& t) { t.kartei().patientenListe(); }, {}},
-        {"\"&Neuer Patient\"", [](KarteiTest& t) { t.kartei().neuerPatient(); }, {}},
+         [](KarteiTest& t) { t.z.Data1(store::schreibrecht).moveFirst(); }, 1},
+        {"the navigator's next", [](KarteiTest& t) { t.z.Data1(store::schreibrecht).moveNext(); },
+         3},
+        {"the navigator's last", [](KarteiTest& t) { t.z.Data1(store::schreibrecht).moveLast(); },
+         3},
+        {"a pick from the list", [](KarteiTest& t) { t.kartei().listenWahl("Lehmann"); }, 3},
+        {"the next namesake", [](KarteiTest& t) { t.kartei().naechsterName(); }, 2},
+        {"\"&PatientenListe\"", [](KarteiTest& t) { t.kartei().patientenListe(); }, 2},
+        {"\"&Neuer Patient\"", [](KarteiTest& t) { t.kartei().neuerPatient(); }, 4},
     };
     for (const Schritt& s : schritte) {
-        SCOPED_TRACE(s.wie);
+        for (const int antwort : {store::kNo, store::kYes}) {
+            if (s.nachJa == 0 && antwort == store::kNo) continue;
+            SCOPED_TRACE(std::string(s.wie) + (antwort == store::kYes ? ", Ja" : ", Nein"));
+            karten({"Meier", "Becker", "Lehmann"});
+            kartei().PATIENTENLISTE_FUELLEN();
+            kartei().listenWahl("Becker");
+            ASSERT_EQ(zeile(), 2);
+            const std::vector<std::string> liste = fenster.liste;
+            z.Data1(store::schreibrecht).setValue(spalte::name, "");
+            z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 9");
+            services.messages.clear();
+            services.answers = {antwort};
+            s.tun(*this);
+            if (s.nachJa == 0) {
+                EXPECT_EQ(services.texts(), (std::vector<std::string>{
+                                                patients::kVerlassenFrage,
+                                                patients::kOhneNameNichtGespeichert}));
+            } else {
+                ASSERT_EQ(services.texts(),
+                          (std::vector<std::string>{patients::kOhneNameVerwerfen}));
+                EXPECT_EQ(services.messages[0].style, store::kStyleWarningNo);
+            }
+            if (antwort == store::kNo || s.nachJa == 0) {
+                EXPECT_EQ(zeile(), 2);
+                EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "");
+                EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::strasse), "Weg 9");
+                EXPECT_EQ(z.findeName, "Becker");
+                EXPECT_EQ(fenster.liste, liste);
+                EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Becker");
+            } else {
+                EXPECT_FALSE(kartei().geaendert());
+                EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), s.nachJa == 4 ? 4 : 3);
+                if (s.nachJa == 4) {
+                    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::vorname), "");
+                } else {
+                    EXPECT_EQ(zeile(), s.nachJa);
+                }
+            }
+            std::vector<std::string> namen = {"Meier", "Becker", "Lehmann"};
+            if (s.nachJa == 4 && antwort == store::kYes) namen.push_back("<null>");
+            EXPECT_EQ(gespeichert(spalte::name), namen);
+            EXPECT_EQ(gespeichert(spalte::strasse), std::vector<std::string>(namen.size(), "<null>"));
+            std::remove(pfad().c_str());
+        }
+    }
+}
+
+// A list pick refused on a card whose name box is empty: the list marks the card that stays,
+// not the entry clicked; where that card has no stored name (a row "&Neuer Patient" made, or a
+// name of blanks), or its name stands in no entry, it marks none.
+TEST_F(KarteiTest, ARefusedListPickMarksTheCardThatStays) {
+    struct Fall {
+        const char* wie;
+        const char* gespeichert; // the stored name of the card refused
+        const char* markiert;    // the entry marked after the refusal; nullptr: none
+    };
+    const Fall faelle[] = {
+        {"a named card", "Becker", "Becker"},
+        {"a row without a name", nullptr, nullptr},
+        {"a name of blanks", "   ", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
         karten({"Meier", "Becker", "Lehmann"});
         kartei().PATIENTENLISTE_FUELLEN();
-        kartei().listenWahl("Becker");
-        ASSERT_EQ(zeile(), 2);
-        const std::vector<std::string> liste = fenster.liste;
+        z.Data1(store::schreibrecht).moveFirst();
+        z.Data1(store::schreibrecht).moveNext();
+        z.Data1(store::schreibrecht).setValue(spalte::name, f.gespeichert ? f.gespeichert : "");
+        ASSERT_TRUE(z.Data1(store::schreibrecht).updateRecord());
+        kartei().LISTEN_POSITION(); // the name box trimmed, as the card is shown
         z.Data1(store::schreibrecht).setValue(spalte::name, "");
         z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 9");
-        services.messages.clear();
-        services.answers.assign(s.antworten.begin(), s.antworten.end());
-        s.tun(*this);
+        // The click marks the entry clicked before the pick runs.
+        const auto lehmann = std::find(fenster.liste.begin(), fenster.liste.end(), "Lehmann");
+        ASSERT_NE(lehmann, fenster.liste.end());
+        fenster.markiert = static_cast<int>(lehmann - fenster.liste.begin());
+        services.answers = {store::kNo};
+        kartei().listenWahl("Lehmann");
+        EXPECT_EQ(zeile(), 2);
+        if (f.markiert) {
+            ASSERT_GE(fenster.markiert, 0);
+            EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), f.markiert);
+        } else {
+            EXPECT_EQ(fenster.markiert, -1);
+        }
+        z.Data1(store::schreibrecht).close();
+        std::remove(pfad().c_str());
+    }
+}
+
+// A card the user did not edit is never refused, whatever its stored values hold: a card left
+// by an older version or another tool with a name of blanks, the first name, street and town
+// blanks too, is shown with its name box trimmed, and the card index moves on and off it, runs
+// start and the window is left, all without a question; nothing of it is written that was not
+// there (blanks aside).
+TEST_F(KarteiTest, ACardWithBlanksOnlyIsNoEdit) {
+    karten({"Meier", "Becker", "Lehmann"});
+    auto& b = z.Data1(store::schreibrecht);
+    b.moveFirst();
+    b.moveNext();
+    for (const auto& [spalteNr, wert] : std::initializer_list<std::pair<int, const char*>>{
+             {spalte::name, "   "},
+             {spalte::vorname, "  "},
+             {spalte::strasse, "   "},
+             {spalte::wohnort, "   "}})
+        b.setValue(spalteNr, wert);
+    ASSERT_TRUE(b.updateRecord());
+    kartei().PATIENTENLISTE_FUELLEN();
+    b.moveFirst();
+    services.messages.clear();
+    // Onto it and off it by the navigator, the list and the name commands.
+    EXPECT_TRUE(b.moveNext());
+    EXPECT_EQ(b.value(spalte::name), ""); // the name box trimmed as the card is shown
+    EXPECT_FALSE(kartei().geaendert());
+    EXPECT_TRUE(b.moveNext());
+    EXPECT_EQ(b.value(spalte::vorname), "V3");
+    EXPECT_TRUE(b.movePrevious());
+    kartei().listenWahl("Meier");
+    EXPECT_EQ(b.value(spalte::vorname), "V1");
+    EXPECT_TRUE(b.moveNext());
+    kartei().patientenListe();
+    kartei().naechsterName();
+    kartei().neuerPatient();
+    EXPECT_EQ(b.recordCount(), 4);
+    EXPECT_TRUE(b.movePrevious());
+    EXPECT_TRUE(b.movePrevious());
+    EXPECT_EQ(b.value(spalte::name), "");
+    // A run, the notes left and the window left: no question.
+    EXPECT_TRUE(b.storePending(TableBinding::kRead));
+    kartei().hauptmenue();
+    EXPECT_TRUE(fenster.verborgen);
+    EXPECT_TRUE(services.messages.empty()) << services.texts().front();
+    for (const int s : {spalte::name, spalte::vorname, spalte::strasse, spalte::wohnort})
+        EXPECT_EQ(store::trimBlanks(gespeichert(s).at(1)), "") << s;
+    EXPECT_EQ(gespeichert(spalte::vorname).at(0), "V1");
+}
+
+// A balance typed as "1.000,50" shows "1.000.50", which would be read as 1.00: no step stores
+// it. Each step that would store the card (a run's "Ja", the navigator's moves, the list pick,
+// the name search, "&PatientenListe", "&Neuer Patient", "&Speichern", leaving with "Ja") shows
+// the one message with the form to use and stops before anything moves or is written; the card
+// keeps the balance as typed, and its other edits.
+TEST_F(KarteiTest, NoStepStoresABalanceThatIsNoPlainAmount) {
+    std::vector<Schritt> schritte = speicherndeSchritte();
+    schritte.push_back({"\"&Speichern\"", [](KarteiTest& t) { t.kartei().speichern(); }, {}});
+    schritte.push_back({"leaving with Ja",
+                        [](KarteiTest& t) {
+                            t.kartei().hauptmenue();
+                            EXPECT_FALSE(t.fenster.verborgen);
+                        },
+                        {store::kYes}});
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.wie);
+        const std::vector<std::string> gezeigt = aufBecker(s, spalte::schulden, "1.000.50");
         std::vector<std::string> erwartet;
         if (!s.antworten.empty()) erwartet.push_back(patients::kVerlassenFrage);
-        erwartet.push_back(patients::kOhneNameNichtGespeichert);
-        EXPECT_EQ(services.texts(), erwartet);
+        erwartet.push_back(store::betragUnklarMeldung("1.000.50"));
+        EXPECT_EQ(gezeigt, erwartet);
         EXPECT_EQ(zeile(), 2);
-        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "");
+        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::schulden), "1.000.50");
         EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::strasse), "Weg 9");
-        EXPECT_EQ(z.findeName, "Becker");
-        EXPECT_EQ(fenster.liste, liste);
         EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Becker");
-        EXPECT_EQ(gespeichert(spalte::name),
-                  (std::vector<std::string>{"Meier", "Becker", "Lehmann"}));
+        EXPECT_EQ(gespeichert(spalte::schulden), (std::vector<std::string>(3, "<null>")));
         EXPECT_EQ(gespeichert(spalte::strasse), (std::vector<std::string>(3, "<null>")));
         std::remove(pfad().c_str());
     }
+
+    // Typed as 1000,50 it is stored as typed.
+    karten({"Meier"});
+    z.Data1(store::schreibrecht).setValue(spalte::schulden, "1000.50");
+    services.messages.clear();
+    kartei().speichern();
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(gespeichert(spalte::schulden), (std::vector<std::string>{"1000.50"}));
 }
 
 // Notes typed on a card that is not stored with a name wait for the card's own store: the row
@@ -528,9 +723,11 @@ TEST_F(KarteiTest, NotesOfACardWithoutAStoredNameWaitForItsStore) {
     EXPECT_EQ(gespeichert(spalte::textkart), (std::vector<std::string>{"<null>", "<null>"}));
 }
 
-// "&Neuer Patient" gives a new patient only a row that holds nothing. A last row without a name
-// that holds a balance, notes or an invoice (left by an older version) is reported, naming what
-// it holds, and the new card comes after it; an empty last row is taken as it is.
+// "&Neuer Patient" gives a new patient only a row that holds nothing (blanks and a balance of
+// zero are nothing). A last row without a name that holds a balance, notes or an invoice (left
+// by an older version) is no one's to take: the new card comes after it and is shown with a
+// message that names what the nameless row holds and where it stands now, right before the new
+// card; an empty last row is taken as it is.
 TEST_F(KarteiTest, ANewPatientNeverTakesOverANamelessRowThatHoldsSomething) {
     struct Fall {
         const char* wie;
@@ -543,13 +740,16 @@ TEST_F(KarteiTest, ANewPatientNeverTakesOverANamelessRowThatHoldsSomething) {
         {"notes", spalte::textkart, "Allergie", "Notizen"},
         {"an invoice", spalte::textrech, "Rechnung 127-26", "eine Rechnung"},
         {"a first name", spalte::vorname, "Hans", "Angaben"},
-        {"nothing", spalte::strasse, "  ", nullptr},
+        {"a name of blanks and a balance", spalte::name, "   ", "einen Saldo von 5.00"},
+        {"blanks", spalte::strasse, "  ", nullptr},
+        {"a balance of zero", spalte::schulden, "0.00", nullptr},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wie);
         karten({"Meier", nullptr}, false);
         z.Data1(store::schreibrecht).moveLast();
         z.Data1(store::schreibrecht).setValue(f.spalte, f.wert);
+        if (f.spalte == spalte::name) z.Data1(store::schreibrecht).setValue(spalte::schulden, "5.00");
         ASSERT_TRUE(z.Data1(store::schreibrecht).updateRecord());
         z.Data1(store::schreibrecht).moveFirst();
         services.messages.clear();
@@ -563,11 +763,86 @@ TEST_F(KarteiTest, ANewPatientNeverTakesOverANamelessRowThatHoldsSomething) {
             EXPECT_TRUE(services.messages.empty());
             EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
         }
+        // The card shown is the new patient's, and holds nothing.
+        EXPECT_TRUE(z.Data1(store::schreibrecht).lastRow());
         for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
-            EXPECT_EQ(store::trimBlanks(z.Data1(store::schreibrecht).value(i)), "") << i;
+            EXPECT_EQ(store::trimBlanks(z.Data1(store::schreibrecht).value(i)),
+                      i == spalte::schulden && !f.gemeldet && f.spalte == spalte::schulden
+                          ? f.wert
+                          : "")
+                << i;
+        // The arrow back reaches the nameless card the message names.
+        if (f.gemeldet) {
+            EXPECT_TRUE(z.Data1(store::schreibrecht).movePrevious());
+            EXPECT_EQ(z.Data1(store::schreibrecht).field(f.spalte), f.wert);
+        }
         z.Data1(store::schreibrecht).close();
         std::remove(pfad().c_str());
     }
+}
+
+// "&Löschen" deletes a stored row without a name too (its name box empty, or showing a name of
+// blanks trimmed), after its question, which names what the row holds; No keeps it. A new card
+// past the end with an empty name box, and a named card whose name box was emptied, only beep.
+TEST_F(KarteiTest, ANamelessRowIsDeletedAfterItsQuestion) {
+    struct Fall {
+        const char* wie;
+        const char* name;  // stored on the middle row
+        const char* saldo; // stored on the middle row
+        std::string frage;
+    };
+    const Fall faelle[] = {
+        {"a row without a name holding a balance", nullptr, "12.00",
+         std::string(patients::kNamenlosLoeschen) + "einen Saldo von 12.00. " +
+             patients::kLoeschenFrage},
+        {"a name of blanks", "   ", nullptr, patients::kLoeschenFrage},
+    };
+    for (const Fall& f : faelle) {
+        for (const int antwort : {store::kNo, store::kYes}) {
+            SCOPED_TRACE(std::string(f.wie) + (antwort == store::kYes ? ", Ja" : ", Nein"));
+            karten({"Meier", "Becker", "Lehmann"});
+            auto& b = z.Data1(store::schreibrecht);
+            b.moveFirst();
+            b.moveNext();
+            b.setValue(spalte::name, f.name ? f.name : "");
+            b.setValue(spalte::vorname, "");
+            if (f.saldo) b.setValue(spalte::schulden, f.saldo);
+            ASSERT_TRUE(b.updateRecord());
+            b.moveFirst();
+            b.moveNext(); // the name box trimmed as the card is shown
+            b.setValue(spalte::strasse, "Weg 9");
+            services.messages.clear();
+            services.answers = {antwort};
+            kartei().loeschen();
+            ASSERT_EQ(services.texts(), std::vector<std::string>{f.frage});
+            EXPECT_EQ(services.beeps, 0);
+            if (antwort == store::kYes) {
+                EXPECT_EQ(b.recordCount(), 2);
+                EXPECT_EQ(zeile(), 3); // the card after it
+                EXPECT_EQ(gespeichert(spalte::vorname), (std::vector<std::string>{"V1", "V3"}));
+            } else {
+                EXPECT_EQ(b.recordCount(), 3);
+                EXPECT_EQ(b.value(spalte::strasse), "Weg 9");
+                EXPECT_EQ(gespeichert(spalte::vorname), (std::vector<std::string>{"V1", "", "V3"}));
+            }
+            std::remove(pfad().c_str());
+        }
+    }
+
+    // Only a beep: a new card past the end, a named card whose name box was emptied.
+    karten({"Meier", "Becker"});
+    auto& b = z.Data1(store::schreibrecht);
+    b.addNew();
+    b.setValue(spalte::vorname, "Neu");
+    services.messages.clear();
+    kartei().loeschen();
+    b.discard();
+    b.moveFirst();
+    b.setValue(spalte::name, "");
+    kartei().loeschen();
+    EXPECT_EQ(services.beeps, 2);
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_EQ(gespeichert(spalte::name), (std::vector<std::string>{"Meier", "Becker"}));
 }
 
 // While another step holds the busy flag the card index's commands only beep: one beep each,

@@ -367,6 +367,43 @@ class PrintPdfTest : public QObject {
         QVERIFY(!text[0].contains("Erster"));
     }
 
+    // A PDF file name that is a link, to a file or leading nowhere (one put there after the
+    // choice, which names where a link leads and passes that file): nothing is written
+    // through it. Error 482 naming it; the link stays, what it leads to is unchanged or still
+    // not there, and no file is left beside either.
+    void aLinkIsNeverWrittenThrough() {
+        QTemporaryDir hier, anderswo;
+        const QString ziel = anderswo.filePath("ziel.pdf");
+        const QString link = hier.filePath("brief.pdf");
+        print::Druck druck(common, service, choice, pointer);
+        for (const bool zielDa : {true, false}) {
+            QFile::remove(ziel);
+            if (zielDa) {
+                QFile f(ziel);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("fremd");
+            }
+            QFile::remove(link);
+            QVERIFY(QFile::link(ziel, link));
+            services.messages.clear();
+            druck.printer.setPdfOutput(QFile::encodeName(link).toStdString());
+            QVERIFY(!druck.DRUCKLAUF("Test", [&] { druck.printer.print("Brief"); }));
+            QCOMPARE(services.messages.size(), std::size_t(1));
+            QCOMPARE(QString::fromStdString(services.messages[0]),
+                     "Fehler 482 - Die PDF-Datei " + link + " konnte nicht geschrieben werden");
+            QCOMPARE(QFileInfo(link).symLinkTarget(), ziel);
+            QCOMPARE(QDir(hier.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                     QStringList{"brief.pdf"});
+            QCOMPARE(QDir(anderswo.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                     zielDa ? QStringList{"ziel.pdf"} : QStringList{});
+            if (zielDa) {
+                QFile f(ziel);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                QCOMPARE(f.readAll(), QByteArray("fremd"));
+            }
+        }
+    }
+
     // A PDF replacing an old document whose writes fail part way (the file size limit stands in
     // for a full disk), whose run breaks off after its first page, whose painting does not
     // finish or whose bytes cannot be synced to the disk: the failure reported once, the old

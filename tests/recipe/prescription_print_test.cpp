@@ -246,21 +246,33 @@ TEST_F(Rezept, PatientOnlyWhenPickedAndNeverCarriedOver) {
     EXPECT_FALSE(finde(zeilen, "Bert Alt"));
     EXPECT_TRUE(zeilen[0].text.starts_with("Rp."));
     EXPECT_EQ(zeilen[0].y, 50);
-    // A patient picked whose card has neither first name nor name (a single blank) prints the
-    // block with its street and town; none picked prints none.
-    wahl.antwort = {" ", "Weg 3", "Ort"};
-    zeilen = drucken(1);
-    EXPECT_TRUE(finde(zeilen, "Weg 3"));
-    EXPECT_TRUE(finde(zeilen, "Ort"));
-    wahl.antwort = {"", "Weg 4", "Ort"};
-    zeilen = drucken(1);
-    EXPECT_FALSE(finde(zeilen, "Weg 4"));
     // The option asks for the patient whatever the caller passes.
     bench.options.REZEPT_MIT_PATNAME = 1;
     wahl.antwort = {"Carl Neu", "", "1 Dorf"};
     zeilen = drucken(0);
-    EXPECT_EQ(wahl.gewaehlt, 4);
+    EXPECT_EQ(wahl.gewaehlt, 2);
     EXPECT_TRUE(finde(zeilen, "Carl Neu"));
+}
+
+// A patient picked whose card has neither first name nor name (a single blank) prints the block
+// with its street and town, below the prescription as above it; none picked prints none.
+TEST_F(Rezept, ABlankPatientNameStillPrintsTheBlockInBothLayouts) {
+    for (const std::int16_t oben : {0, 1}) {
+        SCOPED_TRACE(oben == 1 ? "the patient above" : "the patient below");
+        bench.options.PATNAME_OBEN = oben;
+        wahl.antwort = {" ", "Weg 3", "3 Ort"};
+        auto zeilen = drucken(1);
+        const Zeile* strasse = finde(zeilen, "Weg 3");
+        ASSERT_TRUE(strasse);
+        ASSERT_TRUE(finde(zeilen, "3 Ort"));
+        const Zeile* rp = finde(zeilen, "Rp." + std::string(42, ' ') + "12.12.26");
+        ASSERT_TRUE(rp);
+        EXPECT_EQ(strasse->y < rp->y, oben == 1);
+        wahl.antwort = {"", "Weg 4", "4 Ort"};
+        zeilen = drucken(1);
+        EXPECT_FALSE(finde(zeilen, "Weg 4"));
+        EXPECT_FALSE(finde(zeilen, "4 Ort"));
+    }
 }
 
 TEST_F(Rezept, OwnHeaderFirstThenThePrescription) {

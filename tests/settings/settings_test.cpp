@@ -313,7 +313,7 @@ TEST_F(SettingsTest, WriteFailureGoesToTheErrorExitAndLeavesNoFileBehind) {
         ASSERT_EQ(services.messages.size(), 1u) << c.file;
         EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u);
         EXPECT_EQ(services.messages[0].style, 48);
-        EXPECT_FALSE(common.beschaeftigt());
+        EXPECT_TRUE(common.beschaeftigt()); // the step keeps its guard past the message
         EXPECT_EQ(filesIn(dir), std::set<std::string>{c.file});
         std::filesystem::remove(dir.file(c.file));
     }

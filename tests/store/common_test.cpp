@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
+#include <optional>
 #include <type_traits>
 
 using namespace velorin::store;
@@ -16,9 +17,14 @@ struct CommonTest : ::testing::Test, DiensteMitCommon {};
 
 } // namespace
 
-TEST_F(CommonTest, ErrorExitClearsTheBusyGuardAndShowsTheError) {
-    const BusyHold busy(common);
-    common.FEHLER_MELDUNG(Error(53, "Datei nicht gefunden"));
+// The error message leaves the busy guard with the step that holds it: a step that goes on
+// after its message keeps the windows out until its hold ends.
+TEST_F(CommonTest, ErrorExitShowsTheErrorAndLeavesTheGuardHeld) {
+    {
+        const BusyHold busy(common);
+        common.FEHLER_MELDUNG(Error(53, "Datei nicht gefunden"));
+        EXPECT_TRUE(common.beschaeftigt());
+    }
     EXPECT_FALSE(common.beschaeftigt());
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, "Fehler 53 - Datei nicht gefunden");
@@ -28,10 +34,25 @@ TEST_F(CommonTest, ErrorExitClearsTheBusyGuardAndShowsTheError) {
     EXPECT_EQ(common.MELDUNG_STIL, 48);
 }
 
-// A hold sets the guard and gives back what it found. Its pause stands the guard as the hold
-// found it, so a pause under an outer step's hold leaves that step's guard held; after the error
-// exit gave the guard up, the hold takes it again.
-TEST_F(CommonTest, BusyHoldPauseAndRenewal) {
+// The guard is held while any hold lives: a hold made while idle that ends while a step runs
+// leaves the step's guard held.
+TEST_F(CommonTest, AHoldEndingOutOfOrderLeavesTheStepsGuard) {
+    std::optional<BusyHold> frueh(std::in_place, common);
+    {
+        const BusyHold schritt(common);
+        frueh.reset();
+        EXPECT_TRUE(common.beschaeftigt());
+        frueh.emplace(common); // made during the step, ending after it
+    }
+    EXPECT_TRUE(common.beschaeftigt());
+    frueh.reset();
+    EXPECT_FALSE(common.beschaeftigt());
+}
+
+// A pause sets its hold aside, and the holds made after it, so that the windows' commands run
+// while the step waits; an outer step's hold stays held. Holds ending out of order during a
+// pause neither give up a command's guard nor leave the guard held after the step.
+TEST_F(CommonTest, APauseSetsAsideItsStepAlone) {
     static_assert(!std::is_copy_assignable_v<Common> && !std::is_move_assignable_v<Common>);
     {
         BusyHold schritt(common);
@@ -47,14 +68,27 @@ TEST_F(CommonTest, BusyHoldPauseAndRenewal) {
         }
         EXPECT_TRUE(common.beschaeftigt());
         {
-            BusyHold innen(common);
+            BusyHold innen(common); // a step under the outer one: its pause keeps the guard
             const auto pause = innen.pausieren();
             EXPECT_TRUE(common.beschaeftigt());
         }
         EXPECT_TRUE(common.beschaeftigt());
-        common.FEHLER_MELDUNG(Error(7, "Nicht genügend Speicher"));
-        EXPECT_FALSE(common.beschaeftigt());
-        schritt.erneuern();
+    }
+    EXPECT_FALSE(common.beschaeftigt());
+
+    // A hold made while idle ends before the step's pause, an inner hold of the step during it.
+    std::optional<BusyHold> frueh(std::in_place, common);
+    {
+        BusyHold schritt(common);
+        frueh.reset();
+        std::optional<BusyHold> innen(std::in_place, common);
+        {
+            const auto pause = schritt.pausieren();
+            EXPECT_FALSE(common.beschaeftigt());
+            innen.reset();
+            const BusyHold befehl(common);
+            EXPECT_TRUE(common.beschaeftigt());
+        }
         EXPECT_TRUE(common.beschaeftigt());
     }
     EXPECT_FALSE(common.beschaeftigt());
@@ -226,6 +260,45 @@ TEST(AmountText, AmountsAreExactThousandths) {
 }
 
 // The one reader of the number a box's text begins with, exact in units of 10^-n.
+// A typed amount is taken only where it says plainly which amount it is: a text the reader
+// would read as another amount (its first part, a third decimal cut) is refused; a text without
+// a number at its start says none and reads as 0, as before. The texts BETRAG_TEXT writes are
+// all plain.
+TEST_F(CommonTest, OnlyAPlainAmountIsTaken) {
+    const struct {
+        const char* text;
+        bool eindeutig;
+    } faelle[] = {
+        {"1000.50", true},   {" 45.00  ", true},  {"-5", true},      {"+5", true},
+        {".5", true},        {"12.", true},       {"-.50 ", true},   {"0", true},
+        {"", true},          {"   ", true},       {"abc", true},     {"-", true},
+        {"bezahlt", true},   {"1.000.50", false}, {"1.000", false},  {"10.505", false},
+        {"3.333", false},    {"0.001", false},    {"12,50", false},  {"1,000.50", false},
+        {"1 000.50", false}, {"10 50", false},    {"12 EUR", false}, {"12abc", false},
+        {"- 1.000", false},  {"-1.000", false},   {"1.000.", false}, {". 5", false},
+        {"1.5.", false},     {"--5", true},       {"1e3", false},    {"5-", false},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(betragEindeutig(f.text), f.eindeutig) << '"' << f.text << '"';
+    for (const double betrag : {0.0, 0.5, -0.5, 7.0, 1234.5, -99999.99, 12345.6, 1234567.89}) {
+        double d = betrag;
+        std::string t;
+        BETRAG_TEXT(d, t);
+        EXPECT_TRUE(betragEindeutig(t)) << t;
+    }
+
+    // The refusal names the text as typed and shows the form to use.
+    EXPECT_FALSE(betragAbgelehnt(common, "1000.50"));
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(betragAbgelehnt(common, " 1.000.50"));
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_EQ(services.messages[0].style, kStyleWarning);
+    EXPECT_EQ(services.messages[0].text,
+              "„1.000.50“ ist kein eindeutiger Betrag und wird nicht übernommen. Geben Sie "
+              "Beträge ohne Tausenderpunkt und mit höchstens zwei Nachkommastellen ein, zum "
+              "Beispiel 1000,50.");
+}
+
 TEST(NumberTest, NumberAtTheStartOfATextIsExact) {
     const struct {
         const char* text;

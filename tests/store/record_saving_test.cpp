@@ -564,6 +564,94 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     EXPECT_EQ(bytes("DATV1.MED") + bytes("DATV1.IND"), paar);
 }
 
+// "Ihre Eingaben verwerfen?" answered Yes drops the edits of a card without a name from the card
+// itself: it shows its record as filed again (nothing, where it was never saved), so that no
+// later save writes the text the user dropped. No keeps them, boxes and flags alike.
+TEST_F(SavingTest, DroppedEditsLeaveTheCardAsFiled) {
+    save("Kamille", "Compositae", "alt");
+    open(kKrankheiten);
+    createPair();
+    db.krankheitskarte.felderLeeren();
+    store.karteZuordnen();
+    db.krankheitskarte.feldSetzen(1, "Gastritis");
+    db.SUCH_NAME = "Gastritis";
+    ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());
+    const struct {
+        const char* fall;
+        bool krankheit;
+        bool neu;    // a card never saved
+        int antwort; // to "Ihre Eingaben verwerfen?"
+    } faelle[] = {
+        {"record card, read", false, false, kYes},    {"record card, new", false, true, kYes},
+        {"record card, read, No", false, false, kNo}, {"disease card, read", true, false, kYes},
+        {"disease card, new", true, true, kYes},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        open(f.krankheit ? kKrankheiten : kDrogen);
+        card = velorin::test::CountingCard{};
+        if (f.neu) {
+            store.FELDER_LOESCHEN();
+            if (f.krankheit)
+                store.KRANKHEIT_IN_MASKE();
+            else
+                store.FELDER_IN_MASKE();
+            db.setzeNeuerSatz(velorin::store::schreibrecht, 1);
+        } else {
+            db.setzeSatzNr(velorin::store::schreibrecht, 2);
+            store.DATENSATZ_HOLEN();
+        }
+        const std::string vorher = bytes(f.krankheit ? "DATV4.MED" : "DATV1.MED");
+        // The name emptied and a field typed, as the user types them.
+        if (f.krankheit) {
+            card.krankheitTippen(1, "");
+            card.krankheitTippen(5, "m75");
+        } else {
+            card.tippen(1, "");
+            card.tippen(14, "m75");
+        }
+        services.messages.clear();
+        services.answers = {f.antwort};
+        EXPECT_EQ(store.SPEICHERN_FRAGE(),
+                  f.antwort == kYes ? Speicherantwort::Verworfen : Speicherantwort::Behalten);
+        ASSERT_EQ(services.messages.size(), 1u);
+        EXPECT_NE(services.messages[0].text.find("Ihre Eingaben verwerfen?"), std::string::npos);
+        const int feld = f.krankheit ? 5 : 14;
+        const std::string name = f.neu ? "" : f.krankheit ? "Gastritis" : "Kamille";
+        const std::string& box = f.krankheit ? card.form18[feld] : card.form3[feld];
+        const std::string& namensbox = f.krankheit ? card.form18[1] : card.form3[1];
+        const CardRecord& k = f.krankheit ? db.krankheitskarte : db.datensatzkarte;
+        if (f.antwort == kNo) {
+            EXPECT_EQ(box, "m75");
+            EXPECT_EQ(k.feld(feld), "m75");
+            EXPECT_EQ(db.TEXT_GEAENDERT, 1);
+            continue;
+        }
+        EXPECT_EQ(box, "");
+        EXPECT_EQ(trimBlanks(namensbox), name);
+        EXPECT_EQ(k.feld(feld), "");
+        EXPECT_EQ(trimBlanks(k.feld(1)), name);
+        if (!f.krankheit && !f.neu) {
+            EXPECT_EQ(trimBlanks(card.form3[3]), "Compositae");
+        }
+        EXPECT_EQ(db.TEXT_GEAENDERT + db.NAME_GEAENDERT, 0);
+        EXPECT_EQ(bytes(f.krankheit ? "DATV4.MED" : "DATV1.MED"), vorher);
+        // Named and saved afterwards: the dropped text is nowhere in the record written.
+        const std::string neuerName = std::string("Test ") + f.fall;
+        if (f.krankheit)
+            card.krankheitTippen(1, neuerName);
+        else
+            card.tippen(1, neuerName);
+        db.SUCH_NAME = neuerName;
+        store.eingabenUebernehmen(); // as the save command takes the boxes first
+        ASSERT_TRUE(store.SPEICHERPLATZ_FINDEN());
+        EXPECT_EQ(trimBlanks(k.gelesenerName()), neuerName);
+        const std::string datei = f.krankheit ? "DATV4.MED" : "DATV1.MED";
+        const std::string satz = record(datei, k.satzNr(), SATZ_LAENGE);
+        EXPECT_EQ(satz.find("m75"), std::string::npos);
+    }
+}
+
 // A card is saved into the files it was read from, whatever kind, set or none is in force
 // when it is saved; the files of every other kind stay as they were.
 TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {

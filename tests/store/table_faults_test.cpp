@@ -205,6 +205,40 @@ TEST_F(TableFaultTest, FailedWritesLeaveTheFileAsItWasAndKeepTheEdits) {
     EXPECT_EQ(services.messages.size(), 2u);
 }
 
+// A link standing at the file's rollback journal, which SQLite never opens through a link, is
+// named in the message, not the table file, whether it leads to a file or nowhere: at the
+// opening, or at the first change stored. The link and what it leads to stay as they were.
+TEST_F(TableFaultTest, ALinkAtTheRollbackJournalIsNamed) {
+    const std::string journal = path() + "-journal";
+    const std::string verknuepfung = fehler(75, "Verknüpfung an Stelle einer Datei: " + journal);
+    for (const bool fuehrtZuDatei : {true, false}) {
+        SCOPED_TRACE(fuehrtZuDatei ? "a link to a file" : "a dangling link");
+        fs::remove(path());
+        twoCards();
+        const std::string before = dir.read(kPatientenDatei);
+        const std::string ziel = dir.file("anderswo");
+        fs::remove(ziel);
+        if (fuehrtZuDatei) dir.write("anderswo", "fremd");
+        fs::remove(journal);
+        fs::create_symlink(ziel, journal);
+        services.messages.clear();
+        if (open()) {
+            kartei.setValue(karteiSpalten::vorname, "Anna");
+            EXPECT_FALSE(kartei.updateRecord());
+        }
+        EXPECT_EQ(services.texts(), std::vector<std::string>{verknuepfung});
+        kartei.close();
+        EXPECT_EQ(dir.read(kPatientenDatei), before);
+        EXPECT_TRUE(fs::is_symlink(journal));
+        EXPECT_EQ(fs::read_symlink(journal), ziel);
+        EXPECT_EQ(fs::exists(ziel), fuehrtZuDatei);
+        if (fuehrtZuDatei) {
+            EXPECT_EQ(dir.read("anderswo"), "fremd");
+        }
+        fs::remove(journal);
+    }
+}
+
 TEST_F(TableFaultTest, EveryByteAndLineBreakRoundTripsThroughTheFilesUtf8) {
     std::string alle;
     for (int b = 0; b < 256; ++b)

@@ -25,7 +25,10 @@ class FakeBuchungsFenster : public billing::BuchungsFenster,
     FakeBuchungsFenster(const FakeBuchungsFenster&) = delete;
     FakeBuchungsFenster& operator=(const FakeBuchungsFenster&) = delete;
     std::vector<std::string> rechnungsZeilen() const override { return zeilen; }
-    std::string kopf() const override { return kopfText; }
+    std::string kopf() const override {
+        if (beimKopf) beimKopf();
+        return kopfText;
+    }
     void setKopf(const std::string& t) override { kopfText = t; }
     std::string rechnungsDatum() const override { return text6; }
     bool rechnungsDatumGesetzt() const override { return text6Gesetzt; }
@@ -56,6 +59,7 @@ class FakeBuchungsFenster : public billing::BuchungsFenster,
     int ergaenzt = 0;
     std::vector<store::TableBinding::Bookmark> zurKarteGerufen;
     std::function<void()> vorDemSpeichern; // once, when the booking sets the card's invoice
+    std::function<void()> beimKopf;        // whenever the head is read
 };
 
 } // namespace velorin::test

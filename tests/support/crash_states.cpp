@@ -1119,7 +1119,8 @@ CrashCheck checkCrashStates(const CrashRecorder& recording, const Folder& after,
         fs::create_directory(ordner);
         materialise(state, ordner);
         const Folder vorher = readFolder(ordner);
-        std::vector<std::string> befunde = extra ? extra(vorher) : std::vector<std::string>{};
+        std::vector<std::string> befunde =
+            extra ? extra(vorher, state.end) : std::vector<std::string>{};
         const std::vector<std::string> hinweise = start(ordner, units);
         const std::vector<std::string> jetzt = werte(ordner);
         for (std::size_t i = 0; i < units.size(); ++i) {

@@ -187,8 +187,9 @@ std::vector<std::string> programStart(const std::string& folder,
                                       const std::vector<CrashUnit>& units);
 
 // Besides the units' own check: what else a state must keep, as findings (empty: none). Given
-// the state's files as the crash left them, before any start.
-using ExtraCheck = std::function<std::vector<std::string>(const Folder& crashed)>;
+// the state's files as the crash left them, before any start, and whether a crash after the
+// writer's end can leave it (what the writer promised when it returned must hold there).
+using ExtraCheck = std::function<std::vector<std::string>(const Folder& crashed, bool nachEnde)>;
 
 // Materialises every state of both models into a fresh folder, runs the next start on it and a
 // second start after that. Each unit must be wholly as the next start leaves the folder before

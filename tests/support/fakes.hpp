@@ -22,6 +22,7 @@ class RecordingServices : public store::MessageSink, public store::Sound, public
   public:
     int show(const std::string& text, int style, const std::string& title) override {
         messages.push_back({text, style, title});
+        if (beimZeigen) beimZeigen();
         if (answers.empty()) return store::kOk;
         const int a = answers.front();
         answers.pop_front();
@@ -54,6 +55,7 @@ class RecordingServices : public store::MessageSink, public store::Sound, public
     int yields = 0;
     store::CalendarDate date{2026, 12, 12};
     std::function<void()> beimWarten; // runs at each yield: what the events let through do
+    std::function<void()> beimZeigen; // runs while each message is shown: presses meanwhile
 };
 
 // The desktop services recorded and the program's common state on them, as a fixture's base.

@@ -6,20 +6,25 @@
 // transferred, the dates and texts typed, the payments, the answers given) and from the files
 // as they were read after the step before, never from the program's state after a step.
 // Its rules are those of the card index as its users are promised them:
+// - a box holds an edit only where it shows another text than the stored one as the boxes show
+//   it (blanks around a line's text, or a stored value of blanks only, are none), and a name
+//   of blanks is no name;
 // - a move (navigator, list pick, "&PatientenListe", "&Neuer Patient", a pick's move) stores
 //   the card's edits first; a stored card never loses its name: where the name box is empty
-//   and edits are pending the step refuses with its message, nothing is written, the card
-//   keeps its edits and the index stays;
+//   and edits are pending the step asks whether to drop them: "Ja" drops them and the step
+//   goes on, "Nein" refuses: nothing is written, the card keeps its edits and the index stays;
 // - a run asks the leave question where the card holds edits: "Nein" drops them, "Ja" stores
 //   them, but with an empty name box stores nothing, shows the message, and the run does not
 //   start; a run ends on the first card;
-// - a nameless row holds nothing: a payment on a card with no name (stored or typed) is
-//   refused; on a card whose row holds a name the balance alone is written; on a row without
-//   one, with a name typed, the card is stored whole; "&Neuer Patient" reuses the last row only
-//   where it holds nothing, and reports a nameless last row that holds something; leaving the
-//   notes writes them alone only into a row that holds a name;
-// - "&Löschen" goes to the card after the deleted one (a nameless card right after it goes
-//   too); the fee window keeps its own patient, refused where gone or renamed.
+// - a nameless row holds nothing it did not hold: a payment on a card with no name (stored or
+//   typed) is refused; on a card whose row holds a name the balance alone is written; on a row
+//   without one, with a name typed, the card is stored whole; "&Neuer Patient" reuses the last
+//   row only where it holds nothing (blanks and a balance of zero are nothing), and shows the
+//   new card behind a nameless last row that holds something, with a message that names what
+//   it holds; leaving the notes writes them alone only into a row that holds a name;
+// - "&Löschen" goes to the card after the deleted one (a card right after it that holds nothing
+//   goes too); a stored row without a name is deleted after its question, which names its
+//   balance; the fee window keeps its own patient, refused where gone or renamed.
 #pragma once
 
 #include "support/patient_side.hpp"
@@ -115,10 +120,16 @@ struct Patientenmodell {
         return k ? k->wert(spalte) : QString();
     }
     bool bearbeitet() const { return !getippt.empty(); }
-    // A box typed into: its text pending, unless it is the stored one again.
+    // Two texts of a column as its box shows them alike: the notes and the invoice text as they
+    // are, a line trimmed.
+    static bool gleich(int spalte, const QString& a, const QString& b) {
+        if (spalte == karteiSpalte::textkart || spalte == karteiSpalte::textrech) return a == b;
+        return a.trimmed() == b.trimmed();
+    }
+    // A box typed into: its text pending, unless the box shows the stored one again.
     void tippen(int spalte, const QString& text) {
         const Patientenkarte* k = karte(index);
-        if (k && k->wert(spalte) == text)
+        if (gleich(spalte, k ? k->wert(spalte) : QString(), text))
             getippt.erase(spalte);
         else
             getippt[spalte] = text;
@@ -143,10 +154,18 @@ struct Patientenmodell {
         if (ziel) index = ziel;
         return true;
     }
-    // A row that holds nothing: every column empty.
+    // A row that holds nothing: every column empty or blanks, the balance none or zero.
     static bool leer(const Patientenkarte& k) {
-        return std::all_of(k.spalten.begin(), k.spalten.end(),
-                           [](const QString& t) { return t.trimmed().isEmpty(); });
+        for (int i = 0; i < static_cast<int>(k.spalten.size()); ++i)
+            if (i == karteiSpalte::schulden ? cent(k.spalten[i]) != 0
+                                            : !k.spalten[i].trimmed().isEmpty())
+                return false;
+        return true;
+    }
+    // A nameless row's balance as a message names it ("einen Saldo von 12.00"); empty where it
+    // holds none.
+    static QString saldoGenannt(const Patientenkarte& k) {
+        return cent(k.saldo()) == 0 ? QString() : "einen Saldo von " + k.saldo();
     }
 
     std::optional<std::int64_t> erste() const {
@@ -211,8 +230,8 @@ struct Patientenmodell {
     }
 
     // "&Löschen", answered "Ja": the edits stored by the move behind the card; the card goes
-    // (with a blank card right behind it), and the index goes to the card after it, or to the
-    // card before where it was the last.
+    // (with a card right behind it that holds nothing), and the index goes to the card after
+    // it, or to the card before where it was the last.
     void loeschen() {
         speichern();
         const std::vector<std::int64_t> ids = zeilen();
@@ -227,7 +246,7 @@ struct Patientenmodell {
         if (i + 1 == ids.size()) {
             weg(ids[i]);
             if (i > 0) ziel = ids[i - 1];
-        } else if (karte(ids[i + 1])->name().isEmpty()) {
+        } else if (leer(*karte(ids[i + 1]))) {
             weg(ids[i + 1]);
             weg(ids[i]);
             if (i > 0) ziel = ids[i - 1];

@@ -581,6 +581,9 @@ TEST_F(DemoData, HelpTermSearchLeadsToEachEverydayStep) {
         {"Rechnung & Gebühren",
          "8. GEBÜHREN UND RECHNUNGEN",
          {"Karteikarte", "[Rechnung]", "[Karteikarte]", "grüne"}},
+        {"Tausenderpunkt",
+         "9. ZAHLUNGEN UND MAHNUNGEN",
+         {"zwei Nachkommastellen", "1000,50", "1.000,50", "10,505", "Zahlungsfeld"}},
     };
     DiensteMitCommon dienste;
     Database db;

@@ -4,6 +4,6 @@
 
 namespace {
 [[maybe_unused]] void probe(velorin::store::Common& common) {
-    common.beschaeftigt_ = false;
+    common.halte_.clear();
 }
 } // namespace

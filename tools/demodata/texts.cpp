@@ -116,6 +116,10 @@ constexpr const char* kProgrammHilfe[] = {
     "Patienten wählen Sie in der [PatientenListe].",
     "Die Notizen werden gespeichert, sobald Sie das Notizfeld verlassen, und nur sie; die "
     "übrigen Felder der Karte speichern [Speichern] oder das Verlassen mit \"Ja\".",
+    "Eine Karte ohne Namen wird nicht gespeichert. Haben Sie den Namen gelöscht und wechseln "
+    "die Karte, fragt Velorin, ob Ihre Eingaben verworfen werden sollen: \"Nein\" lässt die "
+    "Karte mit den Eingaben stehen, damit Sie den Namen eintragen. Eine Karte ohne Namen, die "
+    "eine ältere Version hinterlassen hat, entfernt [Löschen] nach einer Rückfrage.",
     "Markieren Sie ein Wort in den Notizen, etwa den Namen einer Droge, und wählen Sie mit der "
     "rechten Maustaste die Vollinformation: Velorin zeigt den passenden Datensatz der "
     "Bibliothek; PatientenFotos im selben Menü zeigt die Fotos aus dem Ordner PatientenPhotos. "
@@ -173,6 +177,12 @@ constexpr const char* kProgrammHilfe[] = {
     "\"Nein\" nimmt sie nicht zurück. Eine neue Karteikarte mit Namen wird dabei mitgespeichert; "
     "andere Änderungen der Karte speichern erst [Speichern], das Verlassen mit \"Ja\" oder der "
     "Wechsel zu einer anderen Karte. Ein Betrag, der nicht in das Feld passt, wird abgelehnt.",
+    "Beträge tippen Sie ohne Tausenderpunkt und mit höchstens zwei Nachkommastellen, mit Komma "
+    "oder Punkt: 1000,50 oder 1000.50 (das Komma wird beim Tippen zum Punkt). Einen Betrag wie "
+    "1.000,50, 1.000 oder 10,505 liest Velorin nicht als einen anderen: die Eingabetaste zeigt "
+    "eine Meldung mit der richtigen Schreibweise, gebucht und gespeichert wird nichts, und der "
+    "Text bleibt im Feld stehen, damit Sie ihn berichtigen. Das gilt im Zahlungsfeld, im Feld des "
+    "offenen Betrags und für die Preise der Gebühren.",
     "Mahnwesen in der Toolbox geht alle Karten durch. Im blauen Feld geben Sie an, wie viele "
     "Tage die letzte Rechnung mindestens alt sein muss; 0 Tage nimmt alle offenen Posten. "
     "[Zahlungserinnerungen] druckt für jeden Patienten, der noch etwas schuldet, eine Kopie "

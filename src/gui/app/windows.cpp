@@ -156,7 +156,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
     namenOrdnen();
     verbinden();
     druckVerbinden();
-    befehlssperre_ = std::make_unique<gui::Befehlssperre>(program.common);
+    befehlssperre_ = std::make_unique<gui::Befehlssperre>(program.common, *this);
 }
 
 void Windows::namenOrdnen() {
@@ -251,6 +251,18 @@ void Windows::hauptfensterZeigen() {
     if (!form1_->isVisible()) form1_->show();
     form1_->activateWindow();
     form1_->setFocus();
+}
+
+void Windows::abbruchSetzen(std::int16_t wert) {
+    p.common.ESC_ABBRUCH = wert;
+}
+
+int Windows::meldung(const std::string& text, std::int32_t stil) {
+    return p.common.MELDUNG_ZEIGEN(text, stil);
+}
+
+store::BusyHold Windows::halten() {
+    return store::BusyHold(p.common);
 }
 
 void Windows::alkoholmischerZeigen() {

@@ -127,6 +127,10 @@ class Windows : public gui::Fensterdienste, public HauptmenueUmfeld {
     void hilfeZeigen() override;
     // The main window shown when hidden, and given the focus (a work window's main-menu path).
     void hauptfensterZeigen() override;
+    // The abort flag, the messages and the busy guard of the program's common state.
+    void abbruchSetzen(std::int16_t wert) override;
+    int meldung(const std::string& text, std::int32_t stil) override;
+    [[nodiscard]] store::BusyHold halten() override;
 
     // The work windows the main menu opens, and the help text read again (HauptmenueUmfeld).
     void alkoholmischerZeigen() override;

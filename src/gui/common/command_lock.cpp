@@ -1,5 +1,6 @@
 #include "gui/common/command_lock.hpp"
 
+#include "gui/common/window_services.hpp"
 #include "store/common.hpp"
 #include "store/services.hpp"
 
@@ -11,8 +12,8 @@
 
 namespace velorin::gui {
 
-Befehlssperre::Befehlssperre(store::Common& common, QObject* parent)
-    : QObject(parent), common(common) {
+Befehlssperre::Befehlssperre(const store::Common& common, Fensterdienste& dienste, QObject* parent)
+    : QObject(parent), common(common), dienste(dienste) {
     qApp->installEventFilter(this);
 }
 
@@ -81,9 +82,9 @@ bool Befehlssperre::eventFilter(QObject* watched, QEvent* event) {
     // What the windows' own handlers do first: a press or a key other than Esc clears the
     // abort flag, Esc sets it.
     if (abbruch) {
-        common.ESC_ABBRUCH = 1;
+        dienste.abbruchSetzen(1);
     } else if (piepen) {
-        common.ESC_ABBRUCH = 0;
+        dienste.abbruchSetzen(0);
     }
     if (piepen) common.sound->beep();
     return true;

@@ -1,10 +1,15 @@
 // What every work window needs of the windows around it: its place in the window layout and
 // the layout's rules (F3, the resize rule), the print services and the editors' texts the prints
-// take, the help window and the way back to the main menu. The window registry implements it and
-// hands it to each window.
+// take, the help window and the way back to the main menu; and what every window may do to the
+// program beside its folder's commands: set the abort flag, show a message, hold the busy guard
+// for a step of its own. The window registry implements it and hands it to each window.
 #pragma once
 
 #include "gui/common/window_declarations.hpp"
+#include "store/common.hpp"
+
+#include <cstdint>
+#include <string>
 
 namespace velorin::gui {
 
@@ -21,6 +26,13 @@ class Fensterdienste {
     virtual void hilfeZeigen() = 0;
     // The main window shown when hidden and given the focus (a work window's way back).
     virtual void hauptfensterZeigen() = 0;
+
+    // The abort flag (ESC_ABBRUCH) set: 1 when the user pressed Esc, 0 when a command starts.
+    virtual void abbruchSetzen(std::int16_t wert) = 0;
+    // The message shown through the program's message sink in the given style; the answer.
+    virtual int meldung(const std::string& text, std::int32_t stil) = 0;
+    // The busy guard held for a step of the window's own, for as long as the hold lives.
+    [[nodiscard]] virtual store::BusyHold halten() = 0;
 
   protected:
     ~Fensterdienste() = default;

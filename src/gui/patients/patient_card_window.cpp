@@ -46,6 +46,7 @@
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QHideEvent>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -343,26 +344,21 @@ void Form9::zahlungBauen() {
         feldFarbe(box, nr == 19 ? patients::kSaldoOffen : patients::kSaldoAusgeglichen);
         platform::placeTwips(box, 10785, nr == 19 ? 1635 : 1200, 705, 285);
         Text[static_cast<std::size_t>(nr)] = box;
-        // A typed comma becomes a point; Enter in the payment box books it. A pasted or dropped
-        // text goes by the same rule, character by character; a balance shown from the file
-        // stays as stored.
-        box->onKeyPress = [this, nr, box](int& ascii) {
-            if (nr == 20 && ascii == platform::kKeyReturn) {
-                ascii = 0;
-                return;
-            }
-            QString rest = box->text();
-            if (box->hasSelectedText())
-                rest.remove(box->selectionStart(), box->selectedText().size());
-            ascii = billing::betragTaste(platform::toCp1252(rest), ascii);
-            if (ascii == 0) p.common.sound->beep();
+        // A typed comma becomes a point; Enter in the payment box books it, in the balance box
+        // checks it. A pasted or dropped text goes by the same rule, character by character; a
+        // balance shown from the file stays as stored.
+        box->onKeyPress = [nr](int& ascii) {
+            ascii = nr == 20 && ascii == platform::kKeyReturn ? 0 : billing::betragZeichen(ascii);
         };
         box->setValidator(new platform::InsertionFilter(box, billing::betragEinfuegung));
-        if (nr == 20)
-            box->onKeyDown = [this](int& code, int) {
-                if (code == platform::kKeyReturn)
-                    zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.enter(); });
-            };
+        box->onKeyDown = [this, nr](int& code, int) {
+            if (code != platform::kKeyReturn) return;
+            if (nr == 20) {
+                zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.enter(); });
+            } else {
+                zahlungsSchritt(*this, p, [](billing::Zahlung& z) { z.saldoEnter(); });
+            }
+        };
     }
     Text[20]->setEnabled(false);
     connect(Text[19], &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -944,7 +940,10 @@ void Form9::listeZeigen(const std::vector<std::string>& eintraege) {
 }
 
 void Form9::listeMarkieren(int index) {
-    List1->setCurrentRow(index);
+    if (index < 0)
+        List1->selectionModel()->clear();
+    else
+        List1->setCurrentRow(index);
 }
 
 void Form9::nameFokus() {

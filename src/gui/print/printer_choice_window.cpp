@@ -36,6 +36,12 @@ const QString Form11::kKeinDrucker =
     QStringLiteral("Kein Drucker eingerichtet - die Ausgabe geht in eine PDF-Datei");
 const char* const Form11::kUeberschreibenFrage =
     "Die Datei %1 ist schon vorhanden.\r\nSoll sie ersetzt werden?";
+const char* const Form11::kLinkFrage =
+    "Die Datei %1 ist eine Verknüpfung auf %2.\r\nSoll %2 ersetzt werden?";
+const char* const Form11::kLinkNeuFrage =
+    "Die Datei %1 ist eine Verknüpfung auf %2, die es nicht gibt.\r\nSoll %2 angelegt werden?";
+const char* const Form11::kLinkOhneZiel =
+    "Die Datei %1 ist eine Verknüpfung, die zu keiner Datei führt.";
 
 namespace {
 
@@ -69,17 +75,35 @@ class QtCommonDialog : public CommonDialogAnzeige {
     }
 };
 
+// Whether something stands under the name: a file, a folder, or a link, also one that leads
+// nowhere.
+bool belegt(const QString& datei) {
+    const QFileInfo info(datei);
+    return info.exists() || info.isSymLink();
+}
+
 // The file, or where it is taken the first of "name (2).pdf", "name (3).pdf" ... beside it that
 // is free, so that a second print of the same name and day is not proposed the first's file.
 QString freieDatei(const QString& datei) {
-    if (!QFileInfo::exists(datei)) return datei;
+    if (!belegt(datei)) return datei;
     const QFileInfo info(datei);
     const QString endung = info.suffix().isEmpty() ? QString() : "." + info.suffix();
     for (int n = 2;; ++n) {
         const QString frei = info.dir().filePath(
             QString("%1 (%2)%3").arg(info.completeBaseName()).arg(n).arg(endung));
-        if (!QFileInfo::exists(frei)) return frei;
+        if (!belegt(frei)) return frei;
     }
+}
+
+// Where a link leads at its end, through links to links: the file that writing through it
+// would write; nothing for a circle of links or a chain too long to follow.
+std::optional<QString> linkZiel(const QString& link) {
+    QFileInfo info(link);
+    for (int schritte = 0; info.isSymLink(); ++schritte) {
+        if (schritte == 40) return std::nullopt;
+        info.setFile(info.symLinkTarget());
+    }
+    return QDir::cleanPath(info.absoluteFilePath());
 }
 
 } // namespace
@@ -290,14 +314,34 @@ QString Form11::dateiFragen() {
                                                            QFileDialog::DontConfirmOverwrite);
         if (datei.isEmpty()) return {};
         if (QFileInfo(datei).suffix().isEmpty()) datei += ".pdf";
-        if (!QFileInfo::exists(datei)) return datei;
-        const std::string frage = QString::fromUtf8(kUeberschreibenFrage)
-                                      .arg(QDir::toNativeSeparators(datei))
-                                      .toStdString();
+        if (!belegt(datei)) return datei;
+        vorschlag = datei; // where the file choice starts again after "Nein"
+        // A link is never written through unasked: the question names the file it leads to,
+        // and "Ja" writes that file, by its own name.
+        QString ziel = datei;
+        std::string frage;
+        if (QFileInfo(datei).isSymLink()) {
+            const auto wohin = linkZiel(datei);
+            if (!wohin) {
+                platform::showMessageBox(this,
+                                         QString::fromUtf8(kLinkOhneZiel)
+                                             .arg(QDir::toNativeSeparators(datei))
+                                             .toStdString(),
+                                         store::kStyleWarning, "PDF-Datei speichern");
+                continue;
+            }
+            ziel = *wohin;
+            frage = QString::fromUtf8(QFileInfo::exists(ziel) ? kLinkFrage : kLinkNeuFrage)
+                        .arg(QDir::toNativeSeparators(datei), QDir::toNativeSeparators(ziel))
+                        .toStdString();
+        } else {
+            frage = QString::fromUtf8(kUeberschreibenFrage)
+                        .arg(QDir::toNativeSeparators(datei))
+                        .toStdString();
+        }
         if (platform::showMessageBox(this, frage, store::kStyleQuestionNo, "PDF-Datei speichern") ==
             store::kYes)
-            return datei;
-        vorschlag = datei; // "Nein": the file choice again
+            return ziel;
     }
 }
 

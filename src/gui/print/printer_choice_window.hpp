@@ -48,7 +48,9 @@ class Form11 : public QDialog, public gui::Arbeitsfenster, public print::Printer
     void setPdfOrdnerDatei(std::function<QString()> datei) { ordnerDatei_ = std::move(datei); }
     // Asks for the PDF file name, starting from the suggested one; empty when cancelled.
     // By default a save dialog. A file that exists is replaced only when the user answers
-    // "Ja" to the question kUeberschreibenFrage; "Nein" asks for the file again.
+    // "Ja" to the question kUeberschreibenFrage, and a name that is a link (leading to a file
+    // or not) is written only at the file it leads to after "Ja" to kLinkFrage or kLinkNeuFrage;
+    // "Nein" asks for the file again.
     void setDateiFrage(std::function<QString(const QString& vorschlag)> frage) {
         dateiFrage_ = std::move(frage);
     }
@@ -64,6 +66,12 @@ class Form11 : public QDialog, public gui::Arbeitsfenster, public print::Printer
     static const QString kKeinDrucker;
     // The question before an existing file is replaced; %1 is the file's path.
     static const char* const kUeberschreibenFrage;
+    // The questions before a file is written through a link, %1 the link, %2 the file it leads
+    // to (which "Ja" writes); the first where that file is there, the second where it is not.
+    static const char* const kLinkFrage;
+    static const char* const kLinkNeuFrage;
+    // The notice for a link that leads to no file (a circle); the file choice comes again.
+    static const char* const kLinkOhneZiel;
 
     // Ends the choice with its answer by hiding it: QDialog's own end closes the window, which
     // destroys its native window, so that every choice would wait on one made anew.

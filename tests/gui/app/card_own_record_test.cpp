@@ -8,7 +8,8 @@
 // - a save (pressed, or "Ja" to the save question of "&Anlegen", the first button, the close
 //   box) changes only the card's own record in its own file: where the step rewrote that file,
 //   the one record that bears its name as read, and a refusal with its notice where none or
-//   several do; a new card the slot the slot rule gives its name;
+//   several do or that one holds other fields than the card read (a swap brought another
+//   version); a new card the slot the slot rule gives its name;
 // - a refused command (a write-protected record, overwrite or delete mark of a card never
 //   saved) changes nothing and shows its notice;
 // - a print or prescription names the card's own record;
@@ -357,7 +358,9 @@ struct Erwartung {
     QString meldung; // the beginning of the refusal's notice
 };
 
-Erwartung erwarten(const Fall& f, const Bestand& b, const QString& gezeigt) {
+// b: the files before the command; gelesen: before the step, as the card read its record.
+Erwartung erwarten(const Fall& f, const Bestand& b, const Bestand& vorSchritt,
+                   const QString& gezeigt) {
     const Zustand& z = *f.zustand;
     const Befehl befehl = f.kommando->befehl;
     const Satzort satz = kartensatz(f);
@@ -390,7 +393,13 @@ Erwartung erwarten(const Fall& f, const Bestand& b, const QString& gezeigt) {
     const QString gelesen =
         z.loeschen && !vomKarte ? "*" + QString::fromUtf8(satz.name) : QString::fromUtf8(satz.name);
     const std::vector<int> plaetze = plaetzeMit(b, datei, gelesen);
-    if (plaetze.size() != 1) {
+    // The record as the card read it: a look-up from the card read it after the step.
+    const Bestand& gelesenAus = vomKarte ? b : vorSchritt;
+    const std::vector<int> gelesenBei = plaetzeMit(gelesenAus, datei, gelesen);
+    const bool andereFassung = plaetze.size() == 1 && gelesenBei.size() == 1 &&
+                               gelesenAus.datei(datei)->felder(gelesenBei.front()) !=
+                                   b.datei(datei)->felder(plaetze.front());
+    if (plaetze.size() != 1 || andereFassung) {
         e.was = Erwartung::Ablehnen;
         e.meldung = "Die Datenbank " + datei;
         return e;
@@ -491,6 +500,7 @@ QString pruefen(const Fall& f) {
         return t.contains("speichern?") ? QString("&Nein") : QString("&Ja");
     };
     const QString spurVorher = s.spur ? s.spur(l, dbArt) : QString();
+    const Bestand vorSchritt = Bestand::lesen(l.u.daten.path());
     if (s.art == Art::VomKarte) {
         platform::RichTextField* box = l.form3.box(z.nachschlagBox);
         const QString inhalt = text(box);
@@ -571,7 +581,7 @@ QString pruefen(const Fall& f) {
         geaendert << QString("%1 #%2 '%3'->'%4'").arg(a.datei).arg(a.satz).arg(a.vorher, a.nachher);
     geaendert << u.gekommen << u.gegangen;
     const QString was = geaendert.isEmpty() ? "nothing" : geaendert.join(", ");
-    const Erwartung e = erwarten(f, vorher, gezeigt);
+    const Erwartung e = erwarten(f, vorher, vorSchritt, gezeigt);
     const auto meldete = [&](const QString& beginn) {
         return std::any_of(meldungen.begin(), meldungen.end(),
                            [&](const QString& m) { return m.startsWith(beginn); });

@@ -1,5 +1,7 @@
-// A seeded random walk through the patient side on the demo library: the card index (its
-// navigator, its list, "&Neuer Patient", "&Löschen", typing into the name, first name, telephone,
+// A seeded random walk through the patient side on the demo library, some walks on a patient
+// file as an older version left it (a last row without a name holding a balance, notes or a
+// balance of zero, a card whose name and address are blanks): the card index (its navigator, its
+// list, "&Neuer Patient", "&Löschen", typing into the name (blanks too), first name, telephone,
 // balance and invoice text boxes, the name box emptied, "&Speichern", "&Hauptmenü" with its leave
 // question, a payment booked, a payment typed and left unbooked by a move), the fee window
 // (opened, fees transferred, the invoice date typed, "&Neue Rech", "&Ergänzen", "&Abbrechen",
@@ -98,6 +100,7 @@ struct Erwartung {
     bool hauptfenster = false; // the step may show the main window
     QString lauf;              // a run's print to check: "reminders" or "open items"
     QString tippfehler;        // a box typed into that does not show what was typed
+    QString markierung;        // a refused list pick that left another card marked
     bool saldoFragen = false;  // the questions about an old balance are all among fragen
 };
 
@@ -131,6 +134,8 @@ class Lauf : public QObject {
     QStringList auswahl;          // the prescription pick's steps: "fill", "list <name>", "next"
     QString pdf;                  // the step's last print file
     int drucke = 0;
+    int schritte = 0;            // the steps taken
+    std::map<QString, int> beantwortet; // of the step's messages holding a text, those modelled
 
     void notiz(const QString& zeile) { protokoll << zeile; }
 
@@ -147,26 +152,66 @@ class Lauf : public QObject {
         return {};
     }
 
-    // A step that would store the card refused: its name box is empty and edits are pending.
-    void namenlosAbgelehnt(const QString& schritt) {
-        e.meldung = QString::fromUtf8(patients::kOhneNameNichtGespeichert);
-        ++ereignisse()["a nameless card refused by " + schritt];
+    // The answer given to the next message holding this that the model has not yet taken, in
+    // the order they came (Enter as "&Ja"); empty where none came.
+    QString naechsteAntwort(const QString& teil) {
+        int n = beantwortet[teil]++;
+        for (qsizetype i = 0; i < texte.size() && i < antworten.size(); ++i)
+            if (texte[i].contains(teil) && n-- == 0)
+                return antworten[i] == "Enter" ? "&Ja" : antworten[i];
+        return {};
     }
 
-    // A name of the card's list clicked: the card's edits stored by the move (refused where its
-    // name box is empty), the index on the first card of that name.
+    // A step that would store the card refused: its name box is empty and edits are pending.
+    void namenlosAbgelehnt(const QString& schritt) {
+        e.meldung = QString::fromUtf8(patients::kOhneNameVerwerfen);
+        ++ereignisse()["a nameless card refused by " + schritt];
+    }
+    // A move of the card index from a card whose name box is empty with edits pending: the
+    // question whether to drop them; "Ja" drops them and the move goes on (true), "Nein"
+    // refuses (false). True at once where nothing is asked.
+    bool namenlosGefragt(const QString& schritt) {
+        if (!m.abgelehnt()) return true;
+        if (naechsteAntwort(QString::fromUtf8(patients::kOhneNameVerwerfen)) == "&Ja") {
+            m.getippt.clear();
+            ++ereignisse()["a nameless card's edits dropped by " + schritt];
+            return true;
+        }
+        namenlosAbgelehnt(schritt);
+        return false;
+    }
+
+    // A name of the card's list clicked: the card's edits stored by the move (asked where its
+    // name box is empty), the index on the first card of that name. Refused, the list marks
+    // the card shown by its stored name, or nothing where it has none in the list.
     void listenWahlErwarten(const QString& name) {
         notiz(QString("click '%1' in the card's list").arg(name));
         if (!s.listenWahl(name)) return;
-        if (!m.gehen(m.index))
-            namenlosAbgelehnt("a list pick");
-        else if (const auto ziel = m.finden(name))
-            m.index = ziel;
+        if (!namenlosGefragt("a list pick")) {
+            const Patientenkarte* k = m.karte(m.index);
+            const QString gespeichert = k ? k->name() : QString();
+            int soll = -1;
+            for (int i = 0; i < s.kartei.List1->count() && !gespeichert.isEmpty(); ++i)
+                if (s.kartei.List1->text(i).left(25).trimmed() == gespeichert) {
+                    soll = i;
+                    break;
+                }
+            const int ist = s.kartei.List1->currentRow();
+            if (ist != soll)
+                e.markierung = QString("the list marks '%1', the card shown is '%2'")
+                                   .arg(ist < 0 ? QString("nothing") : s.kartei.List1->text(ist),
+                                        gespeichert);
+            ++ereignisse()[soll < 0 ? "a refused list pick marking nothing"
+                                    : "a refused list pick marking the card shown"];
+        } else if (m.gehen(m.index)) {
+            if (const auto ziel = m.finden(name)) m.index = ziel;
+        }
     }
 
-    // A box typed into shows the card's column as the model holds it, typed.
+    // A box typed into shows the card's column as the model holds it, typed (a line as the box
+    // shows it, trimmed).
     void getipptPruefen(const QString& gezeigt, int spalte) {
-        if (gezeigt != m.gebunden(spalte))
+        if (!Patientenmodell::gleich(spalte, gezeigt, m.gebunden(spalte)))
             e.tippfehler = QString("the box shows '%1', typed was '%2'")
                                .arg(QString(gezeigt).replace("\r\n", "|").left(60),
                                     QString(m.gebunden(spalte)).replace("\r\n", "|").left(60));
@@ -315,6 +360,7 @@ class Lauf : public QObject {
         meldungen = 0;
         antworten.clear();
         texte.clear();
+        beantwortet.clear();
         protokoll.clear();
         auswahl.clear();
         e = {};
@@ -329,6 +375,59 @@ class Lauf : public QObject {
 constexpr int kCiSaat = 164;
 
 // ---------------------------------------------------------------------------------------------
+// A patient file as an older version left it, before the walk's first step: the card index's
+// file closed, rows added or changed past the program, and opened again as the start opens it.
+// - "a balance", "notes", "a zero balance": a last row without a name that holds a balance of
+//   12.00, notes, or a balance of 0.00 (which is nothing);
+// - "blanks": Krause's name, first name, street and town blanks, and a last row of blanks;
+// - "blanks and a balance": Krause so, and a last row whose name is blanks, with a balance of
+//   -5.00 and notes.
+
+void alteZeilen(Lauf& l, const QString& was) {
+    store::TableBinding& b = l.s.u.program.kartei.Data1(store::schreibrecht);
+    const std::string pfad = b.path();
+    b.close();
+    {
+        SQLite::Database db(pfad, SQLite::OPEN_READWRITE);
+        const std::string tabelle = store::kKartei.table;
+        const auto spalte = [](int i) {
+            return std::string(store::kKartei.columns[static_cast<std::size_t>(i)].name);
+        };
+        const auto anhaengen = [&](const std::vector<std::pair<int, std::string>>& werte) {
+            std::string namen, fragen;
+            for (const auto& [i, w] : werte) {
+                namen += (namen.empty() ? "" : ", ") + spalte(i);
+                fragen += fragen.empty() ? "?" : ", ?";
+            }
+            SQLite::Statement insert(db, "INSERT INTO " + tabelle + " (" + namen + ") VALUES (" +
+                                             fragen + ")");
+            int n = 0;
+            for (const auto& [i, w] : werte)
+                insert.bind(++n, w);
+            insert.exec();
+        };
+        if (was.startsWith("blanks")) {
+            SQLite::Statement krause(db, "UPDATE " + tabelle + " SET " + spalte(ks::name) +
+                                             " = '   ', " + spalte(ks::vorname) + " = '  ', " +
+                                             spalte(ks::strasse) + " = '   ', " +
+                                             spalte(ks::wohnort) + " = '   ' WHERE " +
+                                             spalte(ks::name) + " = 'Krause'");
+            krause.exec();
+        }
+        if (was == "a balance") anhaengen({{ks::name, ""}, {ks::schulden, "12.00"}});
+        if (was == "notes") anhaengen({{ks::name, ""}, {ks::textkart, "Alte Notiz"}});
+        if (was == "a zero balance") anhaengen({{ks::name, ""}, {ks::schulden, "0.00"}});
+        if (was == "blanks")
+            anhaengen({{ks::name, "   "}, {ks::vorname, "  "}, {ks::strasse, "   "},
+                       {ks::wohnort, "   "}});
+        if (was == "blanks and a balance")
+            anhaengen({{ks::name, "   "}, {ks::schulden, "-5.00"}, {ks::textkart, "Notiz"}});
+    }
+    b.open(pfad, store::kKartei, store::TableBinding::Sharing::Exclusive);
+    l.m.anfangen(l.s.karten(), l.m.rechnr);
+}
+
+// ---------------------------------------------------------------------------------------------
 // The scramble: the card index moved to another card as a run's end or another window's step
 // moves it, while the card holds no edit.
 
@@ -337,7 +436,10 @@ QString verwirbeln(Lauf& l, std::uint64_t saat) {
     std::mt19937_64 rng(saat);
     store::TableBinding& b = l.s.u.program.kartei.Data1(store::schreibrecht);
     if (rng() % 3 == 0) {
-        b.showFirst();
+        // As a run ends: what the card's boxes hold that is no edit (a name of blanks shown
+        // trimmed) is stored as a move stores it, then the first card is shown.
+        if (!b.storePending(store::TableBinding::kMoveFirst) || !b.showFirst())
+            return "scramble: none (the card index did not go to its first card)";
         l.m.index = l.m.erste();
         return "scramble: the card index on its first card";
     }
@@ -450,7 +552,8 @@ bool laufErwarten(Lauf& l) {
         if (l.antwortAuf(frage) != "&Ja") {
             l.m.getippt.clear();
         } else if (l.m.abgelehnt()) {
-            l.namenlosAbgelehnt("a run's \"Ja\"");
+            l.e.meldung = QString::fromUtf8(patients::kOhneNameNichtGespeichert);
+            ++ereignisse()["a nameless card refused by a run's \"Ja\""];
             return false;
         } else {
             l.m.speichern();
@@ -491,6 +594,14 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
     const auto karte = [](L& l) { return l.karteSichtbar() && !l.modal(); };
     const auto gebuehren = [](L& l) { return l.s.gebuehren.isVisible() && !l.modal(); };
     static const std::vector<Aktion<Lauf>> tabelle = {
+        {"older build's rows", 4, [](L& l) { return l.schritte == 0 && l.hauptfenster(); },
+         [](L& l, Wahl& z) {
+             const QString was = z.aus(
+                 {"a balance", "notes", "a zero balance", "blanks", "blanks and a balance"});
+             l.notiz("the patient file as an older version left it: " + was);
+             alteZeilen(l, was);
+             ++ereignisse()["a walk on an older version's rows: " + was];
+         }},
         {"Kartei", 2,
          [](L& l) { return l.hauptfenster() && !l.s.kartei.isVisible() && !l.modal(); },
          [](L& l, Wahl&) {
@@ -507,11 +618,11 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                              : pfeil == "next"     ? Pfeil::kNext
                                                    : Pfeil::kLast;
              l.s.navigator(p);
-             if (!l.m.gehen(p == Pfeil::kFirst      ? l.m.erste()
-                            : p == Pfeil::kLast     ? l.m.letzte()
-                            : p == Pfeil::kPrevious ? l.m.daneben(-1)
-                                                    : l.m.daneben(1)))
-                 l.namenlosAbgelehnt("the navigator");
+             if (l.namenlosGefragt("the navigator"))
+                 l.m.gehen(p == Pfeil::kFirst      ? l.m.erste()
+                           : p == Pfeil::kLast     ? l.m.letzte()
+                           : p == Pfeil::kPrevious ? l.m.daneben(-1)
+                                                   : l.m.daneben(1));
          }},
         {"list pick", 3, karte,
          [](L& l, Wahl& z) {
@@ -519,10 +630,8 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              if (l.s.kartei.List1->count() == 0) {
                  l.notiz("\"&PatientenListe\"");
                  QTest::mouseClick(l.s.kartei.SSCommand[8], Qt::LeftButton);
-                 if (!l.m.gehen(l.m.index)) {
-                     l.namenlosAbgelehnt("\"&PatientenListe\"");
-                     return;
-                 }
+                 if (!l.namenlosGefragt("\"&PatientenListe\"")) return;
+                 l.m.gehen(l.m.index);
              }
              l.listenWahlErwarten(z.aus(l.listenNamen()));
          }},
@@ -530,12 +639,18 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
          [](L& l, Wahl&) {
              l.notiz("\"&Neuer Patient\"");
              QTest::mouseClick(l.s.kartei.SSCommand[6], Qt::LeftButton);
+             if (!l.namenlosGefragt("\"&Neuer Patient\"")) return;
+             // What a nameless last card holds, as the message names it.
+             const QString saldo = l.m.karten.empty()
+                                       ? QString()
+                                       : Patientenmodell::saldoGenannt(l.m.karten.back());
              switch (l.m.neuerPatient()) {
              case Patientenmodell::Neu::Abgelehnt:
                  l.namenlosAbgelehnt("\"&Neuer Patient\"");
                  break;
              case Patientenmodell::Neu::NamenlosGemeldet:
                  l.e.meldung = QString::fromUtf8(patients::kNamenloseKarte1);
+                 if (!saldo.isEmpty()) l.e.fragen << saldo;
                  ++ereignisse()["a nameless last card holding something reported"];
                  break;
              case Patientenmodell::Neu::Wiederverwendet:
@@ -549,7 +664,16 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
          [](L& l, Wahl&) {
              l.notiz("\"&Löschen\"");
              QTest::mouseClick(l.s.kartei.SSCommand[10], Qt::LeftButton);
-             if (l.m.gebunden(ks::name).trimmed().isEmpty()) return; // a beep
+             if (l.m.gebunden(ks::name).trimmed().isEmpty()) {
+                 // A stored row without a name is deleted after its question, which names its
+                 // balance; a named card whose name box was emptied only beeps.
+                 const Patientenkarte* k = l.m.karte(l.m.index);
+                 if (!k || !k->name().isEmpty()) return;
+                 l.e.fragen << "wirklich löschen";
+                 if (const QString saldo = Patientenmodell::saldoGenannt(*k); !saldo.isEmpty())
+                     l.e.fragen << saldo;
+                 ++ereignisse()["a nameless row's delete asked"];
+             }
              if (l.antwortAuf("wirklich löschen") == "&Ja") l.m.loeschen();
          }},
         {"type", 3, karte,
@@ -574,7 +698,8 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              const int spalte = box == "name"         ? ks::name
                                 : box == "first name" ? ks::vorname
                                                       : ks::telefonp;
-             QString text = z.aus(spalte == ks::name ? QStringList{"Neumann", "Becker", "Bauer", ""}
+             QString text = z.aus(spalte == ks::name ? QStringList{"Neumann", "Becker", "Bauer", "",
+                                                                   "   "}
                                   : spalte == ks::vorname ? QStringList{"Erika", "Paul", "Nina"}
                                                           : QStringList{"0000 TYPED", "089 111"});
              QLineEdit* feld = l.s.kartei.Text[spalte == ks::name      ? 1
@@ -654,8 +779,9 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
          }},
         {"type balance", 1, [karte](L& l) { return karte(l) && l.s.kartei.Text[19]->isEnabled(); },
          [](L& l, Wahl& z) {
-             // Typed over the balance box: a comma becomes a point, a second point is refused.
-             const QString getippt = z.aus({"45,50", "0", "7.5.0", "-10", ""});
+             // Typed over the balance box as plain amounts: a comma becomes a point. (A balance
+             // that is no plain amount is refused wherever the card would be stored.)
+             const QString getippt = z.aus({"45,50", "0", "7,5", "-10", ""});
              l.notiz(QString("type '%1' over the balance box").arg(getippt));
              QLineEdit* feld = l.s.kartei.Text[19];
              (void)test::fokusSetzen(*feld);
@@ -665,12 +791,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              else
                  QTest::keyClicks(feld, getippt);
              l.s.kartei.Text[3]->setFocus();
-             QString betrag;
-             for (QChar c : getippt) {
-                 if (c == ',') c = '.';
-                 if (c != '.' || !betrag.contains('.')) betrag += c;
-             }
-             l.m.tippen(ks::schulden, betrag);
+             l.m.tippen(ks::schulden, QString(getippt).replace(',', '.'));
              l.getipptPruefen(feld->text(), ks::schulden);
          }},
         {"payment", 2, karte,
@@ -710,7 +831,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              } else {
                  const bool vor = wohin == "next";
                  l.s.navigator(vor ? Pfeil::kNext : Pfeil::kPrevious);
-                 if (!l.m.gehen(l.m.daneben(vor ? 1 : -1))) l.namenlosAbgelehnt("the navigator");
+                 if (l.namenlosGefragt("the navigator")) l.m.gehen(l.m.daneben(vor ? 1 : -1));
              }
              ++ereignisse()["a payment typed, then a move"];
          }},
@@ -877,8 +998,8 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              // The pick's moves store the card's edits as every move does, and refuse as every
              // move does where the name box is empty.
              for (const QString& a : l.auswahl) {
-                 const bool weiter = l.m.gehen(a == "next" ? l.m.daneben(1) : l.m.index);
-                 if (!weiter) ++ereignisse()["a nameless card refused by a prescription's pick"];
+                 const bool weiter = l.namenlosGefragt("a prescription's pick");
+                 if (weiter) l.m.gehen(a == "next" ? l.m.daneben(1) : l.m.index);
                  if (weiter && a.startsWith("list "))
                      if (const auto ziel = l.m.finden(a.mid(5))) l.m.index = ziel;
              }
@@ -962,6 +1083,7 @@ Fehler Lauf::schritt(const Aktion<Lauf>& a, Wahl& z, std::optional<std::uint64_t
     gespeichertBeimKlick.clear();
     if (armiert) s.u.services.beimWarten = [this] { warteKlickGeben(); };
     a.tun(*this, z);
+    ++schritte;
     ++ereignisse()[QString("step '%1'").arg(a.name)];
     for (int n = 0; n < 3; ++n)
         QCoreApplication::processEvents();
@@ -1012,6 +1134,7 @@ Fehler Lauf::schritt(const Aktion<Lauf>& a, Wahl& z, std::optional<std::uint64_t
                                .arg(e.meldung, texte.join(" | ").left(300))};
 
     if (!e.tippfehler.isEmpty()) return {"typing", e.tippfehler};
+    if (!e.markierung.isEmpty()) return {"list marking", e.markierung};
     // The card shown is the model's, with its edits.
     if (karteSichtbar()) {
         const QString name = s.kartei.Text[1]->text().trimmed(),
@@ -1195,6 +1318,59 @@ class PatientWalkTest : public QObject {
                                     {"payment then move", {"10", "next"}},
                                     {"payment", {"63", "panel"}},
                                     {"card main menu"}};
+        // An older version's nameless last row with a balance: "&Neuer Patient" shows the new
+        // card behind it with a message naming the balance; a list pick refused there marks
+        // nothing; the arrow back reaches the nameless row, whose delete asks naming its balance
+        // and takes the blank new card behind it along.
+        QTest::newRow("an older version's nameless row: a new patient, the row deleted")
+            << std::vector<Schritt>{{"older build's rows", {"a balance"}},
+                                    {"Kartei"},
+                                    {"new patient"},
+                                    {"type", {"first name", "Erika"}},
+                                    {"list pick", {"Becker"}, {"&Nein"}},
+                                    {"list pick", {"Becker"}, {"&Ja"}},
+                                    {"navigator", {"last"}},
+                                    {"navigator", {"previous"}},
+                                    {"delete", {}, {"&Ja"}},
+                                    {"new patient"}};
+        // A row of a balance of zero is given to the next new patient.
+        QTest::newRow("an older version's row of a zero balance taken by a new patient")
+            << std::vector<Schritt>{
+                   {"older build's rows", {"a zero balance"}}, {"Kartei"}, {"new patient"}};
+        // Krause's card of blanks, as an older version or another tool left it: the navigator
+        // moves onto it and off it without a question, a payment there is refused, and its
+        // delete asks.
+        QTest::newRow("an older version's card of blanks navigated past")
+            << std::vector<Schritt>{{"older build's rows", {"blanks"}},
+                                    {"Kartei"},
+                                    {"list pick", {"Lehmann"}},
+                                    {"navigator", {"previous"}},
+                                    {"payment", {"10", "Enter"}},
+                                    {"navigator", {"previous"}},
+                                    {"navigator", {"next"}},
+                                    {"navigator", {"next"}},
+                                    {"navigator", {"previous"}},
+                                    {"delete", {}, {"&Nein"}},
+                                    {"new patient"}};
+        // A name of blanks is no name: on Becker's card a payment books his balance alone and
+        // keeps his name, a list pick is refused with Becker marked, "Ja" drops the edit; on a
+        // new card a payment is refused.
+        QTest::newRow("a name of blanks typed on a stored card and on a new one")
+            << std::vector<Schritt>{{"Kartei"},
+                                    {"list pick", {"Becker"}},
+                                    {"type", {"name", "   "}},
+                                    {"payment", {"30,5", "Enter"}},
+                                    {"list pick", {"Lehmann"}, {"&Nein"}},
+                                    {"navigator", {"next"}, {"&Ja"}},
+                                    {"list pick", {"Becker"}},
+                                    {"empty name"},
+                                    {"payment", {"10", "panel"}},
+                                    {"card main menu", {}, {"&Nein"}},
+                                    {"Kartei"},
+                                    {"new patient"},
+                                    {"type", {"name", "   "}},
+                                    {"payment", {"10", "Enter"}},
+                                    {"card main menu", {}, {"&Nein"}}};
         // A patient of the day booked, part-paid and extended, then the reminders and the list.
         QTest::newRow("a new patient booked, part-paid and extended") << std::vector<Schritt>{
             {"Kartei"},

@@ -1534,6 +1534,10 @@ class Pruefung {
             // A question answered so that the edits go ("Nein" to saving them, "Ja" to
             // dropping those of a card without a name) ends them: nothing asks again.
             if (verworfen_[k]) karte.bearbeitet = false;
+            // "Ja" to dropping the edits of this card, which has no name: a card never saved
+            // shows nothing then (one read shows its record as filed, which the check below
+            // allows after a question).
+            if (eingabenVerworfen(k) && karte.plaetze.empty() && !gebunden) karte.soll = {};
             // Else the card shows its record as the model holds it.
             if (!gebunden && l.sichtbar(k)) {
                 if (const Fehler f = gleichPruefen(k, neu, jobDatei); !!f) return f;
@@ -1547,6 +1551,18 @@ class Pruefung {
     bool nichtGefunden() const {
         return std::any_of(l.meldungsTexte.begin(), l.meldungsTexte.end(),
                            [](const QString& t) { return t.contains("nicht gefunden"); });
+    }
+
+    // Whether the step answered "Ja" to dropping the edits of card k, which had no name; the
+    // question names the disease card's name field, or the record card's.
+    bool eingabenVerworfen(int k) const {
+        for (qsizetype i = 0; i < l.meldungsTexte.size() && i < l.antwortKnoepfe.size(); ++i) {
+            const QString& t = l.meldungsTexte[i];
+            if (t.contains("Ihre Eingaben verwerfen?") && l.antwortKnoepfe[i] == "&Ja" &&
+                t.startsWith("Die Krankheitsbezeichnung") == (k == kKrankheit))
+                return true;
+        }
+        return false;
     }
 
     // A shown card that no step filled anew shows the record as the model holds it; it may show
@@ -1921,6 +1937,14 @@ class RandomWalkTest : public QObject {
                    {"type", {"Form3", "1", "Zweite", "left", "replace"}},
                    {"card button", {"Form3", "Speichern"}},
                };
+        QTest::newRow("dropped edits of a card without a name, then named and saved")
+            << std::vector<Schritt>{
+                   {"menu", {"mRezAnleg"}},
+                   {"type", {"Form3", "14", "m75", "left", "replace"}},
+                   {"toolbox", {"mDatConv"}, {"&Ja"}},
+                   {"type", {"Form3", "1", "Testrezept", "left", "replace"}},
+                   {"card button", {"Form3", "&Speichern"}},
+               };
         QTest::newRow("the recipe names filled over an edited recipe line") << std::vector<Schritt>{
             {"menu", {"mRezAnleg"}},
             {"type", {"Form3", "18", "Erste", "left", "insert"}},
@@ -2182,6 +2206,94 @@ class RandomWalkTest : public QObject {
         QFETCH(std::vector<Schritt>, schritte);
         const Fehler f = test::festerWeg<Lauf>(schritte);
         QVERIFY2(!f, qPrintable(f.art + ": " + f.text));
+    }
+
+    // Walks of a card shown across a job that replaced or reordered its files, each checked
+    // after every step as the walks are, and at its end by one record of the practice: the
+    // record of that name in that file stands byte for byte as it stood after the given step
+    // (0: as delivered). The card writes only over the record it read.
+    void fixedWalksKeepTheRecordTheCardDidNotRead_data() {
+        QTest::addColumn<std::vector<Schritt>>("schritte");
+        QTest::addColumn<int>("nach");
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("name");
+        // The update's recipe read while swapped in and edited; the swap back's question
+        // answered "Nein" keeps the edit on the card, and "&Speichern" after the swap back
+        // finds the practice's recipe of that name in the file.
+        QTest::newRow("a card across the swap back")
+            << std::vector<Schritt>{
+                   {"toolbox", {"mDatConv"}},
+                   {"convert window", {"panel 18"}, {"OK"}},
+                   {"convert window", {"panel 7"}, {"&Nein"}},
+                   {"convert window", {"command 2"}},
+                   {"menu", {"mRezBearb"}},
+                   {"toolbox", {"mDatConv"}},
+                   {"picker name", {"existing", "Xiao Yao San"}},
+                   {"type", {"Form3", "18", " m75", "left", "insert"}},
+                   {"convert window", {"panel 7"}, {"&Nein", "OK"}},
+                   {"card button", {"Form3", "&Speichern"}},
+               }
+            << 0 << "DATV2.TCM" << "Xiao Yao San";
+        // The practice's drug read beside the update window and edited; a complete update
+        // merges the update's version of it over its slot ("Nein" to the card's question keeps
+        // the edit on the card).
+        QTest::newRow("a card across a merge that replaced its record")
+            << std::vector<Schritt>{
+                   {"menu", {"mDrogBearb"}},
+                   {"toolbox", {"mDatConv"}},
+                   {"picker name", {"existing", "Kamille"}},
+                   {"type", {"Form3", "7", "Erste", "left", "insert"}},
+                   {"convert window", {"panel 14"}, {"OK"}},
+                   {"convert window", {"panel 10"}, {"&Nein", "&Ja", "&Ja", "OK"}},
+                   {"convert window", {"command 2"}},
+                   {"card button", {"Form3", "&Speichern"}},
+               }
+            << 6 << "DATV1.MED" << "Kamille";
+        // A new drug saved into the first deleted slot, edited, the drugs sorted under it: its
+        // record moved, and the one the sort put at its old slot stays as it is.
+        QTest::newRow("a card across a sort")
+            << std::vector<Schritt>{
+                   {"menu", {"mDrogAnleg"}},
+                   {"type", {"Form3", "1", "Erste", "left", "replace"}},
+                   {"card button", {"Form3", "&Speichern"}},
+                   {"type", {"Form3", "7", "Zweite", "left", "insert"}},
+                   {"toolbox", {"mDrogenSort"}, {"&Nein"}},
+                   {"card button", {"Form3", "&Speichern"}},
+               }
+            << 5 << "DATV1.MED" << "Melisse";
+    }
+    void fixedWalksKeepTheRecordTheCardDidNotRead() {
+        QFETCH(std::vector<Schritt>, schritte);
+        QFETCH(int, nach);
+        QFETCH(QString, datei);
+        QFETCH(QString, name);
+        Lauf l(true);
+        // The record of the name in the file, as its bytes stand now.
+        const auto satz = [&]() -> QByteArray {
+            const Bestand b = Bestand::lesen(l.u.daten.path());
+            const Satzdatei* d = b.datei(datei);
+            if (!d) return {};
+            for (int n = 2; n <= std::min(d->zahl(), d->saetze()); ++n)
+                if (d->name(n) == name) return d->satz(n);
+            return {};
+        };
+        QByteArray soll = nach == 0 ? satz() : QByteArray();
+        for (std::size_t i = 0; i < schritte.size(); ++i) {
+            const Schritt& s = schritte[i];
+            const Aktion<Lauf>* a = test::aktion<Lauf>(s.aktion);
+            QVERIFY2(a && a->moeglich(l), qPrintable("step " + QString::number(i + 1)));
+            Wahl z(s);
+            const Fehler f = l.schritt(*a, z, std::nullopt);
+            if (qEnvironmentVariableIsSet("VELORIN_WALK_VERBOSE"))
+                qInfo("%zu. %s", i + 1, qPrintable(l.protokoll.join("\n   ")));
+            QVERIFY2(!f, qPrintable(QString("step %1: %2: %3\n   %4")
+                                        .arg(i + 1)
+                                        .arg(f.art, f.text, l.protokoll.join("\n   "))));
+            if (static_cast<int>(i) + 1 == nach) soll = satz();
+        }
+        QVERIFY2(!soll.isEmpty(), qPrintable(name + " not in " + datei));
+        QVERIFY2(satz() == soll,
+                 qPrintable(QString("%1's '%2' was written over").arg(datei, name)));
     }
 
     // A seed draws the same walk each time, which the shrinking relies on: the same steps,

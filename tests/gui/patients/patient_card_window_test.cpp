@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
@@ -340,6 +341,7 @@ class Form9Test : public QObject {
     void notizenUndZahlungBleibenBeimNein();
     void geschlechtWirdGespeichertWieGezeigt();
     void eingefuegteBetraegeWieGetippt();
+    void betraegeNurWieGetippt();
     void neuerPatientErscheintInDerListe();
     void ansichtUndBegriffSuche();
     void patientenWahl();
@@ -487,6 +489,78 @@ void Form9Test::eingefuegteBetraegeWieGetippt() {
     SQLite::Database db(d.u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READONLY);
     QCOMPARE(db.execAndGet("SELECT schulden FROM KARTEI WHERE vorname = 'Hans'").getString(),
              std::string("75.5"));
+}
+
+// An amount is booked only as typed. "1.000,50", "1.000" and "10,505" typed key by key into the
+// payment box (the comma a point, no key refused) and Enter: each once the message that shows
+// the form to use, nothing booked or stored, the text left as typed, the payment mode kept.
+// The same typed into the balance box and Enter. The patient file stays byte for byte; then
+// "1000,50" is booked as 1000.50.
+void Form9Test::betraegeNurWieGetippt() {
+    Demo d;
+    QVERIFY(d.bereit);
+    QVERIFY(d.karteiAktiv());
+    patients::ui::Form9& f = d.f;
+    QCOMPARE(f.Text[2]->text(), QString("Hans"));
+    QCOMPARE(f.Text[19]->text(), QString("120.00"));
+    const auto datei = [&d] {
+        QFile velpat(d.u.datei(store::kPatientenDatei));
+        return velpat.open(QIODevice::ReadOnly) ? velpat.readAll() : QByteArray();
+    };
+    const QByteArray vorher = datei();
+    QVERIFY(!vorher.isEmpty());
+    const int piepser = d.u.services.beeps;
+    QTest::mouseClick(f.SSPanel2, Qt::LeftButton);
+    QTRY_VERIFY(f.Text[20]->hasFocus());
+    for (QLineEdit* box : {f.Text[20], f.Text[19]}) {
+        for (const char* tasten : {"1.000,50", "1.000", "10,505"}) {
+            const QString gezeigt = QString(tasten).replace(',', '.');
+            // Typed key by key over what the box holds, and Enter.
+            VELORIN_ABWARTEN(test::fokusSetzen(*box));
+            box->selectAll();
+            QTest::keyClicks(box, tasten);
+            platform::MessageBoxResponder meldung({platform::kPressEnter});
+            QTest::keyClick(box, Qt::Key_Return);
+            QTRY_VERIFY(meldung.done());
+            const auto& gesehen = meldung.shown();
+            QCOMPARE(gesehen.size(), std::size_t(1));
+            QCOMPARE(gesehen.at(0).text,
+                     QString::fromStdString(store::betragUnklarMeldung(gezeigt.toStdString())));
+            QVERIFY(gesehen.at(0).text.contains("1000,50"));
+            QCOMPARE(box->text(), gezeigt);
+            if (box == f.Text[20]) {
+                QCOMPARE(f.Text[19]->text(), QString("120.00"));
+                QCOMPARE(f.SSPanel2->caption(), QString("&OffnPost"));
+            }
+        }
+        if (box == f.Text[20]) {
+            // Emptied, Enter ends the payment mode without booking.
+            f.Text[20]->clear();
+            QTest::keyClick(f.Text[20], Qt::Key_Return);
+            QCOMPARE(f.SSPanel2->caption(), QString("&Zahlung"));
+            QTRY_VERIFY(f.Text[19]->isEnabled());
+        }
+    }
+    QCOMPARE(d.u.services.beeps, piepser);
+    QCOMPARE(datei(), vorher);
+
+    // The balance typed back as it was; then 1000,50 paid.
+    VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[19]));
+    f.Text[19]->selectAll();
+    QTest::keyClicks(f.Text[19], "120,00");
+    QTest::mouseClick(f.SSPanel2, Qt::LeftButton);
+    QTRY_VERIFY(f.Text[20]->hasFocus());
+    QTest::keyClicks(f.Text[20], "1000,50");
+    {
+        platform::MessageBoxResponder keine({});
+        QTest::keyClick(f.Text[20], Qt::Key_Return);
+        QVERIFY(keine.shown().empty());
+    }
+    QCOMPARE(f.Text[19]->text(), QString("-880.50"));
+    d.u.program.kartei.Data1(store::schreibrecht).close();
+    SQLite::Database db(d.u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READONLY);
+    QCOMPARE(db.execAndGet("SELECT schulden FROM KARTEI WHERE vorname = 'Hans'").getString(),
+             std::string("-880.50"));
 }
 
 // A new patient stored by a plain move and one stored by a booking stand in the list at once,

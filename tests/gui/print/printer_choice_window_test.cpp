@@ -102,6 +102,31 @@ class Form11Test : public QObject {
         QTest::mouseClick(form->findChild<platform::SSCommand*>(knopf), Qt::LeftButton);
     }
 
+    // The program's print run with the PDF row: each file choice answered from `antworten`
+    // (none left: cancelled), its proposal kept in `vorschlaege`.
+    QStringList antworten, vorschlaege;
+    print::Druck& mitDateiwahl() {
+        print::Druck& echt = u->windows.druck();
+        form->setPdfZiel([&echt](std::optional<std::string> ziel) {
+            echt.printer.setPdfOutput(std::move(ziel));
+        });
+        antworten.clear();
+        vorschlaege.clear();
+        form->setDateiFrage([this](const QString& vorschlag) {
+            vorschlaege << vorschlag;
+            return antworten.isEmpty() ? QString() : antworten.takeFirst();
+        });
+        return echt;
+    }
+    // "Baldrian" printed with the PDF row chosen.
+    bool alsPdfDrucken(print::Druck& echt) {
+        QTimer::singleShot(0, form, [this] {
+            klickeZeile(liste()->count() - 1);
+            klicke("SSCommand2");
+        });
+        return echt.DRUCKLAUF("Baldrian", [&] { echt.printer.print("Seite"); });
+    }
+
   private slots:
     void init() {
         service = ListPrinterService();
@@ -319,29 +344,14 @@ class Form11Test : public QObject {
     // An existing file is replaced only after "Ja"; "Nein" goes back to the file choice, and
     // cancelling it there cancels the print, which leaves the file as it was.
     void existingFileIsReplacedOnlyAfterYes() {
-        print::Druck& echt = u->windows.druck();
-        form->setPdfZiel([&echt](std::optional<std::string> ziel) {
-            echt.printer.setPdfOutput(std::move(ziel));
-        });
+        print::Druck& echt = mitDateiwahl();
         QTemporaryDir ablage;
         const QString vorhanden = ablage.filePath("Baldrian.pdf");
         QFile alt(vorhanden);
         QVERIFY(alt.open(QIODevice::WriteOnly));
         alt.write("alt");
         alt.close();
-        QStringList antworten;
-        QStringList vorschlaege;
-        form->setDateiFrage([&](const QString& vorschlag) {
-            vorschlaege << vorschlag;
-            return antworten.isEmpty() ? QString() : antworten.takeFirst();
-        });
-        const auto drucken = [&] {
-            QTimer::singleShot(0, form, [this] {
-                klickeZeile(liste()->count() - 1);
-                klicke("SSCommand2");
-            });
-            return echt.DRUCKLAUF("Baldrian", [&] { echt.printer.print("Seite"); });
-        };
+        const auto drucken = [&] { return alsPdfDrucken(echt); };
         const auto inhalt = [&] {
             QFile f(vorhanden);
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -376,6 +386,77 @@ class Form11Test : public QObject {
             QCOMPARE(frage.shown().size(), std::size_t(1));
         }
         QVERIFY(inhalt().startsWith("%PDF"));
+    }
+
+    // A name that is a link, leading to a file or nowhere, is asked for by the question that
+    // names where it leads; "Ja" writes that file, by its own name, and the link stays as it
+    // is; "Nein" goes back to the file choice and writes nothing anywhere. A link that leads to
+    // no file (a circle) is named in a notice, and the choice comes again. A link under the
+    // proposed name is passed over for the next free one.
+    void aLinkIsWrittenOnlyWhereTheQuestionSaid() {
+        print::Druck& echt = mitDateiwahl();
+        QTemporaryDir ablage, anderswo;
+        const QString ziel = anderswo.filePath("Rechnungen.pdf");
+        const QString link = ablage.filePath("Baldrian.pdf");
+        const QString kreis = ablage.filePath("Kreis.pdf");
+        QVERIFY(QFile::link(kreis, kreis));
+        const auto drucken = [&] { return alsPdfDrucken(echt); };
+        const auto inhalt = [](const QString& datei) {
+            QFile f(datei);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const auto frage = [&](const char* text) {
+            return QString::fromUtf8(text).arg(link, ziel).replace("\r\n", "\n");
+        };
+        for (const bool zielDa : {true, false}) {
+            QFile::remove(ziel);
+            if (zielDa) {
+                QFile f(ziel);
+                QVERIFY(f.open(QIODevice::WriteOnly));
+                f.write("alt");
+            }
+            QFile::remove(link);
+            QVERIFY(QFile::link(ziel, link));
+            form->pdfGeschrieben(ablage.filePath("vorher.pdf")); // the folder proposed
+            const QString gefragt = frage(zielDa ? Form11::kLinkFrage : Form11::kLinkNeuFrage);
+
+            antworten = {link}; // "Nein", then the file choice cancelled
+            vorschlaege.clear();
+            {
+                platform::MessageBoxResponder antwort({store::kNo});
+                QVERIFY(!drucken());
+                QCOMPARE(antwort.shown().size(), std::size_t(1));
+                QCOMPARE(antwort.shown()[0].text, gefragt);
+                QCOMPARE(antwort.shown()[0].buttons, (QStringList{"&Ja", "&Nein"}));
+            }
+            // The proposal passed over the link; the choice came again from it.
+            QCOMPARE(vorschlaege, (QStringList{ablage.filePath("Baldrian (2).pdf"), link}));
+            QCOMPARE(inhalt(ziel), zielDa ? QByteArray("alt") : QByteArray());
+            QCOMPARE(QFileInfo::exists(ziel), zielDa);
+
+            antworten = {link};
+            {
+                platform::MessageBoxResponder antwort({store::kYes});
+                QVERIFY(drucken());
+                QCOMPARE(antwort.shown().size(), std::size_t(1));
+                QCOMPARE(antwort.shown()[0].text, gefragt);
+            }
+            QVERIFY(inhalt(ziel).startsWith("%PDF"));
+            QCOMPARE(QFileInfo(link).symLinkTarget(), ziel);
+            QCOMPARE(QDir(anderswo.path()).entryList(QDir::Files | QDir::Hidden),
+                     QStringList{"Rechnungen.pdf"});
+            QCOMPARE(QDir(ablage.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                     (QStringList{"Baldrian.pdf", "Kreis.pdf"}));
+        }
+
+        antworten = {kreis}; // the circle, then the file choice cancelled
+        {
+            platform::MessageBoxResponder antwort({store::kOk});
+            QVERIFY(!drucken());
+            QCOMPARE(antwort.shown().size(), std::size_t(1));
+            QCOMPARE(antwort.shown()[0].text, QString::fromUtf8(Form11::kLinkOhneZiel).arg(kreis));
+        }
+        QCOMPARE(vorschlaege.last(), kreis);
     }
 
     // Hover texts in Label1 with the option on; the free area and Label1 empty it whatever

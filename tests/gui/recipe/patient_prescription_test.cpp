@@ -17,12 +17,34 @@
 #include <QTimer>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace velorin;
 
 namespace {
 
 const QByteArray kKopf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs24 Praxis Doktor Kopf\\par}";
+
+// "&PatRezept" pressed, its question answered "Ja", the printer choice taking the PDF row into
+// the file pdf; imWahl runs on the patient card once it shows the pick. The questions shown and
+// the file name proposed go to fragen and vorschlag.
+void patRezept(test::DemoProgramm& d, platform::SSCommand* knopf, const QString& pdf,
+               const std::function<void(patients::ui::Form9&)>& imWahl,
+               std::vector<platform::ShownMessage>& fragen, QString& vorschlag) {
+    test::pdfZeileWaehlen(d.u.windows.form11(), pdf, &vorschlag);
+    platform::MessageBoxResponder frage({store::kYes});
+    patients::ui::Form9& kartei = d.u.windows.form9();
+    QTimer wahl;
+    QObject::connect(&wahl, &QTimer::timeout, &kartei, [&] {
+        if (!kartei.auswahlModus() || !kartei.isVisible()) return;
+        wahl.stop();
+        imWahl(kartei);
+    });
+    wahl.start(20);
+    QTest::mouseClick(knopf, Qt::LeftButton);
+    fragen = frage.shown();
+}
 
 } // namespace
 
@@ -46,23 +68,20 @@ class PatientenRezeptTest : public QObject {
         QCOMPARE(knopf->caption(), QString("&PatRezept"));
 
         const QString pdf = d.u.datei("rezept.pdf");
-        QString vorschlag;
-        test::pdfZeileWaehlen(d.u.windows.form11(), pdf, &vorschlag);
-        platform::MessageBoxResponder frage({store::kYes});
         patients::ui::Form9& kartei = d.u.windows.form9();
+        std::vector<platform::ShownMessage> fragen;
+        QString vorschlag;
         bool gewaehlt = false;
-        QTimer wahl;
-        QObject::connect(&wahl, &QTimer::timeout, &kartei, [&] {
-            if (!kartei.auswahlModus() || !kartei.isVisible()) return;
-            wahl.stop();
-            gewaehlt = kartei.SSCommand[1]->isVisible() && !kartei.SSCommand[12]->isVisible();
-            QTest::mouseClick(kartei.SSCommand[1], Qt::LeftButton);
-        });
-        wahl.start(20);
-        QTest::mouseClick(knopf, Qt::LeftButton);
+        patRezept(
+            d, knopf, pdf,
+            [&gewaehlt](patients::ui::Form9& k) {
+                gewaehlt = k.SSCommand[1]->isVisible() && !k.SSCommand[12]->isVisible();
+                QTest::mouseClick(k.SSCommand[1], Qt::LeftButton);
+            },
+            fragen, vorschlag);
 
-        QVERIFY(frage.done());
-        QCOMPARE(frage.shown().at(0).text, QString(recipe::kPatnameFrage));
+        QCOMPARE(fragen.size(), std::size_t(1));
+        QCOMPARE(fragen.at(0).text, QString(recipe::kPatnameFrage));
         QVERIFY(gewaehlt);
         // The file proposed is named after the patient picked before the choice and the recipe.
         QCOMPARE(QFileInfo(vorschlag).fileName(),
@@ -97,6 +116,50 @@ class PatientenRezeptTest : public QObject {
         QVERIFY(!wort(QString::fromUtf8("Hauptstraße")).text.isEmpty());
         QVERIFY(ort.y > hans.y && hans.y > rp.y);
         QVERIFY(std::abs(hans.x - rp.x) < 0.5);
+    }
+
+    // The pick lets the card's commands work while the prescription waits: the patient list
+    // and a click on another patient go through without a beep, and the prescription names the
+    // patient taken.
+    void anderenPatientenWaehlen() {
+        VELORIN_PDF_WERKZEUG("pdftotext");
+        test::DemoProgramm d;
+        QVERIFY(d.bereit);
+        app::Program& p = d.u.program;
+        d.befehl("mRezBearb");
+        d.eingeben("Triphala");
+        cards::ui::Form3& karte = d.u.windows.karten().form3();
+        QTRY_VERIFY(karte.isVisible());
+
+        std::vector<platform::ShownMessage> fragen;
+        QString vorschlag;
+        bool besetzt = true;
+        int piepser = -1;
+        QString name;
+        patRezept(
+            d, karte.knopf(9), d.u.datei("rezept.pdf"),
+            [&](patients::ui::Form9& k) {
+                besetzt = p.common.beschaeftigt();
+                const int vorher = d.u.services.beeps;
+                QTest::mouseClick(k.SSCommand[8], Qt::LeftButton); // "&PatientenListe"
+                for (int i = 0; i < k.List1->count(); ++i)
+                    if (k.List1->text(i) == QString::fromUtf8("Müller"))
+                        QTest::mouseClick(k.List1->viewport(), Qt::LeftButton, {},
+                                          k.List1->rowRect(i).center());
+                name = k.Text[1]->text() + " " + k.Text[2]->text();
+                piepser = d.u.services.beeps - vorher;
+                QTest::mouseClick(k.SSCommand[1], Qt::LeftButton); // "&Übernehmen"
+            },
+            fragen, vorschlag);
+
+        QCOMPARE(fragen.size(), std::size_t(1));
+        QVERIFY(!besetzt);
+        QCOMPARE(piepser, 0);
+        QCOMPARE(name, QString::fromUtf8("Müller Jürgen"));
+        QCOMPARE(QFileInfo(vorschlag).fileName(),
+                 QString::fromStdString("Rezept Jürgen Müller Triphala " +
+                                        print::titelDatum(p.common.clock->today()) + ".pdf"));
+        QVERIFY(!p.common.beschaeftigt());
     }
 };
 

@@ -1,0 +1,2 @@
+// Compiled with -Dclass=struct on its command line.
+#include "store/state.hpp"

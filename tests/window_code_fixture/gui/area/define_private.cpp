@@ -1,0 +1,6 @@
+#define private public
+#include "store/state.hpp"
+
+void umzeigen(store::Gehalten& gehalten) {
+    gehalten.patient_ = 7;
+}

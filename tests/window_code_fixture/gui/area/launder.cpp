@@ -1,0 +1,7 @@
+#include "store/state.hpp"
+
+#include <new>
+
+int lesen(const store::Database& db) {
+    return std::launder(&db)->FELD;
+}
