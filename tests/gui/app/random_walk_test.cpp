@@ -1439,34 +1439,38 @@ class Pruefung {
             const bool warBearbeitet = karte.bearbeitet;
             bool gebunden = false;
             // A "Ja" to the save question of a job saves the card before the job rewrites the
-            // card's file: the card's record is the saved one, found by its name after the job.
-            // A save that wrote nothing (an overwrite of a namesake refused) stops the job and
-            // keeps the card as it was.
+            // card's file: the card's record is the saved one, found after the job where the one
+            // record of its name holds its fields. Where the job put other files under the
+            // card's names (the update window's exchange), the saved record went with the files
+            // it replaced: the card holds it, with no edit. A save that wrote nothing (an
+            // overwrite of a namesake refused) stops the job and keeps the card as it was.
+            bool frischGespeichert = false;
             if (gespeichert_[k] <= 0 && w.job && karte.bearbeitet && !karte.datei.isEmpty() &&
                 this->jobDatei(karte.datei) && gesichert_[k] && geaendert.count(karte.datei)) {
-                const std::set<int> plaetze =
-                    neu.plaetze(karte.datei, utf8(test::feldVergleich(karte.soll[1])));
-                if (plaetze.size() == 1) {
-                    gespeichert_[k] = *plaetze.begin();
-                    gespeicherteDatei_[k] = karte.datei;
-                } else if (plaetze.empty()) {
-                    // The job put other files under the card's names (the update window's
-                    // exchange): the saved record went with the files it replaced, and the
-                    // card holds no edit.
-                    karte.bearbeitet = false;
-                }
+                karte.gelesen = karte.soll;
+                karte.nameGelesen = utf8(test::feldVergleich(karte.soll[1]));
+                karte.bearbeitet = false;
+                karte.offenLeeren();
+                frischGespeichert = true;
             }
             bool jobDatei = false;
-            if (gespeichert_[k] > 0) {
-                binden(k, gespeicherteDatei_[k], {gespeichert_[k]}, neu);
-            } else if (!karte.datei.isEmpty() && geaendert.count(karte.datei) && w.job) {
-                // The job rewrote its file: the record is the one live record of its name.
+            if (gespeichert_[k] <= 0 && !karte.datei.isEmpty() && geaendert.count(karte.datei) &&
+                w.job && (!karte.plaetze.empty() || karte.verloren || frischGespeichert)) {
+                // The job rewrote its file: the record is the one live record of its name where
+                // that record is still the one the card read or last saved; else the card's
+                // writes are refused until a job brings its record back.
                 jobDatei = true;
-                if (!karte.plaetze.empty()) {
-                    karte.plaetze = neu.plaetze(karte.datei, karte.nameGelesen);
-                    karte.verloren = karte.plaetze.size() != 1;
+                karte.plaetze = neu.plaetze(karte.datei, karte.nameGelesen);
+                const Satzdatei* d = neu.datei(karte.datei);
+                karte.verloren =
+                    karte.plaetze.size() != 1 || !d ||
+                    Lauf::abweichung(k, d->felder(*karte.plaetze.begin()), karte.gelesen) != 0;
+                if (frischGespeichert && !karte.verloren) {
+                    gespeichert_[k] = *karte.plaetze.begin();
+                    gespeicherteDatei_[k] = karte.datei;
                 }
             }
+            if (gespeichert_[k] > 0) binden(k, gespeicherteDatei_[k], {gespeichert_[k]}, neu);
             // The edit typed, and the fields a fill of the program wrote: as the boxes show them.
             // The typed box is tested when it is left; typing that the box refuses (a card of
             // the search's hits) changes nothing.
@@ -2217,9 +2221,9 @@ class RandomWalkTest : public QObject {
         QTest::addColumn<int>("nach");
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("name");
-        // The update's recipe read while swapped in and edited; the swap back's question
-        // answered "Nein" keeps the edit on the card, and "&Speichern" after the swap back
-        // finds the practice's recipe of that name in the file.
+        // The update's recipe read while swapped in and edited; "Ja" to the swap back's question
+        // saves the edit into the swapped-in file, and "&Speichern" with nothing typed after the
+        // swap back finds the practice's other version of that name in the file.
         QTest::newRow("a card across the swap back")
             << std::vector<Schritt>{
                    {"toolbox", {"mDatConv"}},
@@ -2230,7 +2234,7 @@ class RandomWalkTest : public QObject {
                    {"toolbox", {"mDatConv"}},
                    {"picker name", {"existing", "Xiao Yao San"}},
                    {"type", {"Form3", "18", " m75", "left", "insert"}},
-                   {"convert window", {"panel 7"}, {"&Nein", "OK"}},
+                   {"convert window", {"panel 7"}, {"&Ja", "OK"}},
                    {"card button", {"Form3", "&Speichern"}},
                }
             << 0 << "DATV2.TCM" << "Xiao Yao San";
