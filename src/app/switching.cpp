@@ -518,6 +518,9 @@ bool Switching::schalten(std::int16_t side) {
         fenster.update.statusZeigen();
         fenster.update.normalerZeiger();
         if (db.DB_WECHSEL_LAEUFT == 0) {
+            // A card shown over the update window keeps its record, laid out by the options
+            // read now (a mask option changed and not saved is read back).
+            fenster.umschalten.kartenmaskeWaehlen();
             SCHALT_MELD();
             db.setzeArt(store::schreibrecht, store::kKeineArt);
         }

@@ -193,8 +193,12 @@ void F9_GROSS_KLEIN(store::Common& common, const store::Database& db, store::Rec
     // Pending edits first: the case clean-up is a fill by the program.
     records.eingabenUebernehmen();
     const store::CardRecord& karte = db.datensatzkarte;
+    // A field the clean-up changed away from the card's record as read marks the card edited
+    // (FELD may hold another record a step read since).
     auto markieren = [&](int feld, const std::string& neu) {
-        if (store::trimBlanks(neu) == store::trimBlanks(db.FELD[feld])) return;
+        if (store::trimBlanks(neu) ==
+            store::trimBlanks(karte.gelesen()[static_cast<std::size_t>(feld)]))
+            return;
         records.aenderungMelden(feld == 1);
     };
     for (int k = 1; k <= 25; ++k) {

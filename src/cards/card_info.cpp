@@ -110,11 +110,11 @@ std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::Card
 std::optional<std::string> NAMEN_KOPIE(const store::Database& db) {
     const store::Kartenart k = store::kartenArt(db, Karte::Seite1);
     if (k.dbArt == store::kDrogen) return std::nullopt;
-    // The card's own name as read (FELD may hold another record a step read since); a record
-    // never saved, its name box.
+    // The card's own field 1 as last taken with its fields (FELD may hold another record a step
+    // read since).
     const store::CardRecord& karte = db.datensatzkarte;
     if (!karte.gebunden()) return store::trimBlanks(db.FELD[1]);
-    return karte.satzNr() != 0 ? karte.gelesenerName() : store::trimBlanks(karte.feld(1));
+    return store::trimBlanks(karte.genommenerName());
 }
 
 std::optional<std::string> LANGTEXT_KOPIE(Karte karte, const std::string& auswahl) {

@@ -41,9 +41,8 @@ bool kopierEintraege(const store::Database& db);
 // then each non-empty line of 8 to 18 (to 15 for finished medicines) untrimmed; every line ended
 // by CR LF. Nothing for other kinds. Windows-1252.
 std::optional<std::string> DATENSATZ_KOPIE(std::int16_t dbArt, const store::CardRecord& card);
-// The name copy: field 1 of FELD, trimmed, where the record card's kind and set are in force,
-// else the card's own name as read (its name box for a record never saved); nothing for a drug
-// card.
+// The name copy: the record card's field 1, trimmed, as read or filled, as last saved or as last
+// taken from the screen by a print or a record copy; nothing for a drug card.
 std::optional<std::string> NAMEN_KOPIE(const store::Database& db);
 // "Kopieren" of a long text: page 2 copies a selection that is not blanks only, the disease
 // card any selection that is not empty.

@@ -2,7 +2,6 @@
 
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
-#include "store/captions.hpp"
 #include "store/program_state.hpp"
 #include "store/text.hpp"
 
@@ -121,10 +120,11 @@ void Picker::Command3_Click() {
     if (db.DB_ART == store::kKrankheiten) {
         options.SPRACHE_KRANK = db.NAMEN_SPRACHE;
     } else if (db.DB_ART == store::kDrogen) {
-        (db.DB_FAMILIE == 1 ? options.SPRACHE_HOM : options.SPRACHE_DROGEN) = db.NAMEN_SPRACHE;
+        // The language of the side the listed drugs belong to; the refill names it on the
+        // button.
+        (db.setDerDateien(db.DB_ART).familie == 1 ? options.SPRACHE_HOM : options.SPRACHE_DROGEN) =
+            db.NAMEN_SPRACHE;
     }
-    fenster.setCommand3(
-        store::SPRACH_KNOPF(db.DB_ART, store::dbSet(db), db.NAMEN_SPRACHE).Command3);
     records.NAMENLISTE_FUELLEN(options.SPRACHE_DROGEN, options.SPRACHE_HOM, options.SPRACHE_KRANK);
     fenster.setEintrag("");
     fenster.eintragFokus();

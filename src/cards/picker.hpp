@@ -38,7 +38,6 @@ class PickerFenster : public store::PickerView {
     virtual void setEintrag(const std::string& cp1252) = 0;
     virtual void eintragFokus() = 0;
     virtual void setLabel1(const std::string& text) = 0;
-    virtual void setCommand3(const std::string& caption) = 0;
     virtual void verbergen() = 0; // the picker hidden
     virtual bool karteSichtbar(Karte karte) const = 0;
     // The focus back into a card page: box 1 of page 1, box 2 (the synonyms) of page 2.

@@ -275,4 +275,12 @@ PickerButtons SPRACH_KNOPF(std::int16_t dbArt, DbSet set, std::int16_t namenSpra
     return b;
 }
 
+std::optional<std::string> namenlisteSprachKnopf(const Database& db) {
+    if (db.namenlisteArt < kDrogen || db.namenlisteArt > kKrankheiten) return std::nullopt;
+    const SetFlags& s = db.namenlisteSet;
+    return SPRACH_KNOPF(db.namenlisteArt, dbSet(s.tcmOption, s.nutOption, s.familie),
+                        db.namenlisteSprache)
+        .Command3;
+}
+
 } // namespace velorin::store

@@ -138,6 +138,9 @@ DiseaseBar KNOPF_TEXTE_KRANKHEIT(std::int16_t dbArt, DbSet set, const CardMode& 
 // The name-language button's caption (empty for kinds 2 and 3, which have one name language);
 // for diseases the set-switch button is blanked as well.
 PickerButtons SPRACH_KNOPF(std::int16_t dbArt, DbSet set, std::int16_t namenSprache);
+// The language button's caption for the picker's list as it was last filled (its kind, the set
+// of its files and the language it lists); nothing while no list was filled.
+std::optional<std::string> namenlisteSprachKnopf(const Database& db);
 
 // The buttons of the card pages' command bars as designed: control on page 1 and page 2
 // (none: nullptr), design caption and place from the left in twips. Buttons at one place

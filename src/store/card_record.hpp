@@ -66,6 +66,10 @@ class CardRecord {
     // a step that reuses the program's field buffer (a print, a search read) cannot make an
     // edit look unchanged.
     const Felder& gelesen() const { return gelesen_; }
+    // Field 1 as last taken with the card's fields: as read or filled, as last saved, or as the
+    // name box stood when a print or a record copy took the card's fields from the screen. The
+    // name copy gives it; an edit of the name box since is not taken.
+    const std::string& genommenerName() const { return genommenerName_; }
     // Whether an edit of the user was handed over as field k (or any field) and no change test
     // took it yet.
     bool offen(int k) const { return offen_.test(static_cast<std::size_t>(k)); }
@@ -89,7 +93,11 @@ class CardRecord {
             felder_[f] = felder[f];
             gelesen_[f] = felder[f];
         }
+        genommenerName_ = felder[1];
     }
+    // The fields taken from the screen as they stand (a print, a record copy): the name copy
+    // gives field 1 as it stands now.
+    void vomSchirmGenommen() { genommenerName_ = felder_[1]; }
     // A field as the program (or a box the program filled) sets it; pending edits stay.
     void feldSetzen(int k, std::string text) {
         felder_[static_cast<std::size_t>(k)] = std::move(text);
@@ -114,6 +122,7 @@ class CardRecord {
         bindung_.satzNr = satzNr;
         bindung_.gelesenerName = trimBlanks(felder_[1]);
         bindung_.generation = generation;
+        genommenerName_ = felder_[1];
         offen_.reset();
     }
     // Its files changed under it and its record was found again, by its name, at satzNr.
@@ -135,6 +144,7 @@ class CardRecord {
     Felder felder_;
     Felder gelesen_;
     std::bitset<kFeldPlaetze> offen_;
+    std::string genommenerName_;
     std::int16_t nameGeaendert_ = 0;
     std::int16_t textGeaendert_ = 0;
 };

@@ -68,6 +68,8 @@ class PickerView {
     virtual ~PickerView() = default;
     // Replaces the picker's list with these names (the list sorts them itself).
     virtual void setNameList(const std::vector<std::string>& names) = 0;
+    // The caption of the name-language button (UTF-8), which names the column the list shows.
+    virtual void setCommand3(const std::string& caption) = 0;
 };
 
 // What a card held in memory shows: serves tools that write records without windows, and
@@ -132,7 +134,9 @@ class MemoryCard : public CardView {
 class MemoryPicker : public PickerView {
   public:
     void setNameList(const std::vector<std::string>& n) override { names = n; }
+    void setCommand3(const std::string& caption) override { command3 = caption; }
     std::vector<std::string> names;
+    std::string command3;
 };
 
 } // namespace velorin::store

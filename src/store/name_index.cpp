@@ -1,4 +1,5 @@
 // The in-memory name index: loading it, looking a name up, filling the picker.
+#include "store/captions.hpp"
 #include "store/files.hpp"
 #include "store/program_state.hpp"
 #include "store/record_store.hpp"
@@ -169,14 +170,17 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
                                      std::int16_t spracheKrank) {
     namenAktualisieren();
     db.NAMENLISTE_NEU = 0;
-    if (db.DB_ART == kDrogen) db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? spracheHom : spracheDrogen;
+    // The side, family and name column of the files listed, whatever set is active by now (a
+    // list refilled after the update window switched the set keeps its own column).
+    const SetFlags set = db.setDerDateien(db.DB_ART);
+    if (db.DB_ART == kDrogen) db.NAMEN_SPRACHE = set.familie == 1 ? spracheHom : spracheDrogen;
     if (db.DB_ART == kKrankheiten) db.NAMEN_SPRACHE = spracheKrank;
 
     const bool alternativ = db.NAMEN_SPRACHE == 1;
     const std::vector<std::string>* namen = &*db.NAMEN1;
-    if (db.TCM_OPTION == 1) {
+    if (set.tcmOption == 1) {
         if ((db.DB_ART == kDrogen || db.DB_ART == kKrankheiten) && alternativ) namen = &*db.NAMEN3;
-    } else if (db.DB_ART == kDrogen && db.DB_FAMILIE == 1) {
+    } else if (db.DB_ART == kDrogen && set.familie == 1) {
         namen = alternativ ? &*db.NAMEN1 : &*db.NAMEN3; // HOM single remedies: Latin first
     } else if (alternativ) {
         namen = &*db.NAMEN3;
@@ -187,9 +191,13 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
     for (int n = 2; n <= letzte; ++n)
         liste.push_back(listenName(n, *namen));
     picker.setNameList(liste);
+    // The language button names the column listed.
+    picker.setCommand3(
+        SPRACH_KNOPF(db.DB_ART, dbSet(set.tcmOption, set.nutOption, set.familie), db.NAMEN_SPRACHE)
+            .Command3);
     db.namenlisteArt = db.DB_ART;
     // The set of the files listed: a name chosen opens in it, whatever set is active by then.
-    db.namenlisteSet = db.setDerDateien(db.DB_ART);
+    db.namenlisteSet = set;
     db.namenlisteDaten = db.DATEN_DATEI;
     db.namenlisteIndex = db.INDEX_DATEI;
     db.namenlisteGeneration = pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI);

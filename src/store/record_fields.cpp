@@ -58,9 +58,10 @@ void RecordStore::DATENSATZ_ZEIGEN() {
 }
 
 void RecordStore::FELDER_AUS_MASKE() {
-    const CardRecord& k = db.datensatzkarte;
+    CardRecord& k = db.datensatzkarte;
     for (int f = 1; f <= BIB_FELDER; ++f)
         db.FELD[f] = k.feld(f);
+    k.vomSchirmGenommen();
 }
 
 void RecordStore::KRANKHEIT_IN_MASKE() {
@@ -165,9 +166,11 @@ void RecordStore::aenderungMelden(bool name, bool krankheit) {
 bool RecordStore::aenderungPruefen(bool krankheit, int feld) {
     CardRecord& k = krankheit ? db.krankheitskarte : db.datensatzkarte;
     k.uebernehmen(feld);
-    // Compared with the record as the card read or last saved it.
+    // Compared with the record as the card read or last saved it, as a box shows both: a line
+    // break is one whatever its bytes (a long text from another tool may hold a lone LF or CR
+    // where the box gives CR LF).
     const std::string& text = k.feld(feld);
-    if (trimBlanks(text) != trimBlanks(k.gelesen()[static_cast<std::size_t>(feld)]))
+    if (toCrLf(trimBlanks(text)) != toCrLf(trimBlanks(k.gelesen()[static_cast<std::size_t>(feld)])))
         aenderungMelden(feld == 1, krankheit);
     // The long text of a library record is never trimmed or upper-cased.
     if (!krankheit && feld == BIB_FELDER) return false;

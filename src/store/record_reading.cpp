@@ -104,9 +104,13 @@ void RecordStore::herkunftInKraftSetzen() {
     case Herkunft::Rezeptliste:
     case Herkunft::Suchmaske:
         // The search screen's own kind in the active set, whatever a look-up or a card put in
-        // force since.
-        if (db.suchArt >= kDrogen && db.suchArt <= kKrankheiten &&
-            !db.dateienDerArtInKraft(db.suchArt))
+        // force since. With the search screen closed, a card still stepping its hits steps
+        // them in its own kind and files.
+        if (db.suchArt < kDrogen || db.suchArt > kKrankheiten) {
+            karteInKraftSetzen(false);
+            break;
+        }
+        if (!db.dateienDerArtInKraft(db.suchArt))
             dateienInKraftSetzen(db.suchArt, db.pfad(db.datenDateiName(db.suchArt)),
                                  db.pfad(db.indexDateiName(db.suchArt)), db.aktiverSet());
         db.setCardInUse(schreibrecht, false);

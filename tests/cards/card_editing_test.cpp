@@ -235,15 +235,17 @@ TEST_F(CleanUp, SelectionKeysAndF2) {
 }
 
 TEST_F(CleanUp, F9CleansTheCaseAndMarksWhatItChanged) {
-    for (int k = 1; k <= 25; ++k)
-        db.datensatzkarte.feldSetzen(k, db.FELD[k] = "");
-    db.datensatzkarte.feldSetzen(1, db.FELD[1] = "baldrian");
-    db.datensatzkarte.feldSetzen(5, db.FELD[5] = "BITTER, Warm");
-    db.datensatzkarte.feldSetzen(21, db.FELD[21] = "BLEIBT SO");
-    db.datensatzkarte.feldSetzen(23, db.FELD[23] = "auch so");
-    db.datensatzkarte.feldSetzen(9, db.FELD[9] = "schon Gut");
-    db.datensatzkarte.feldSetzen(26, db.FELD[26] = "KATZENKRAUT");
-    db.datensatzkarte.feldSetzen(27, db.FELD[27] = "LANGTEXT");
+    // The record as read.
+    store::Felder satz{};
+    satz[1] = "baldrian";
+    satz[5] = "BITTER, Warm";
+    satz[21] = "BLEIBT SO";
+    satz[23] = "auch so";
+    satz[9] = "schon Gut";
+    satz[26] = "KATZENKRAUT";
+    satz[27] = "LANGTEXT";
+    db.datensatzkarte.binden(db.datensatzkarte.bindung(), satz, store::BIB_FELDER);
+    db.FELD = satz;
     cards::F9_GROSS_KLEIN(common, db, store);
     EXPECT_EQ(db.datensatzkarte.feld(1), "Baldrian");
     EXPECT_EQ(card.form3[1], "Baldrian"); // shown
@@ -256,13 +258,25 @@ TEST_F(CleanUp, F9CleansTheCaseAndMarksWhatItChanged) {
     EXPECT_EQ(db.NAME_GEAENDERT, 1);
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
     EXPECT_EQ(db.FELD[5], "BITTER, Warm"); // the fields stay as read
+    EXPECT_EQ(db.datensatzkarte.gelesen()[5], "BITTER, Warm");
 
     // A record already in its case: F9 changes nothing and marks nothing.
     db.setzeAenderungen(store::schreibrecht, 0, 0);
-    for (int k : {1, 5, 9})
-        db.FELD[k] = card.form3[k];
-    db.FELD[26] = card.form4[2];
     cards::F9_GROSS_KLEIN(common, db, store);
+    EXPECT_EQ(db.NAME_GEAENDERT, 0);
+    EXPECT_EQ(db.TEXT_GEAENDERT, 0);
+
+    // A field the clean-up brings back to the card's record as read marks nothing, whatever
+    // record FELD holds since (a look-up or a search read another one).
+    store::Felder gelesen{};
+    gelesen[1] = "Baldrian";
+    gelesen[9] = "Schon gut";
+    db.datensatzkarte.binden(db.datensatzkarte.bindung(), gelesen, store::BIB_FELDER);
+    db.datensatzkarte.feldSetzen(9, "schon Gut"); // a fill of the program
+    for (int k = 1; k <= store::BIB_FELDER; ++k)
+        db.FELD[static_cast<std::size_t>(k)] = "ANDERER SATZ";
+    cards::F9_GROSS_KLEIN(common, db, store);
+    EXPECT_EQ(db.datensatzkarte.feld(9), "Schon gut");
     EXPECT_EQ(db.NAME_GEAENDERT, 0);
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);
 }

@@ -59,7 +59,8 @@ TEST(InfoMenue, CaptionsBySetAndKind) {
 
 // The Info menu of page 1 goes by the kind and set of the record card's own record, whatever
 // kind and set another step left in force: its captions, its copy entries (off for a drug) and
-// the name copy, which takes the card's name where FELD holds another kind's record.
+// the name copy, which takes the card's own name as read, whatever record FELD holds since and
+// whatever was typed into the name box since.
 TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
     struct Fall {
         std::int16_t dbArt, tcm, nut, familie;
@@ -90,23 +91,23 @@ TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
             b.datenDatei = "/daten/DATV.MED";
             b.satzNr = 5;
             b.gelesenerName = "Gastrolind Tropfen";
-            karte.binden(b);
-            karte.feldSetzen(1, "Gastrolind Tropfen ge\xe4ndert");
+            store::Felder gelesen{};
+            gelesen[1] = "Gastrolind Tropfen";
+            karte.binden(b, gelesen, store::BIB_FELDER);
+            karte.eingeben(1, "Gastrolind Tropfen ge\xe4ndert");
             db.FELD[1] = "Erk\xe4ltung"; // a disease looked up from the patient card
             const cards::InfoMenue m = cards::INFO_MENUE(db);
             EXPECT_EQ(m.mNurName, f.name);
             EXPECT_EQ(m.mSuchDrog, f.drog);
             EXPECT_EQ(cards::kopierEintraege(db), f.kopieren);
-            const bool eigene =
-                k[0] == f.dbArt && k[1] == f.tcm && k[2] == f.nut && k[3] == f.familie;
             if (!f.kopieren)
                 EXPECT_FALSE(cards::NAMEN_KOPIE(db));
             else
-                EXPECT_EQ(cards::NAMEN_KOPIE(db), eigene ? "Erk\xe4ltung" : "Gastrolind Tropfen");
+                EXPECT_EQ(cards::NAMEN_KOPIE(db), "Gastrolind Tropfen");
         }
     }
     // A card no step has bound goes by the kind and set in force; a record never saved is
-    // named by its name box.
+    // named as the program filled it (an archived recipe), not by what was typed since.
     store::Database db = satz(0, 0, 0, store::kDrogen);
     EXPECT_FALSE(cards::kopierEintraege(db));
     db.setzeArt(store::schreibrecht, store::kArzneimittel);
@@ -114,9 +115,15 @@ TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
     store::CardRecord::Bindung neu = db.datensatzkarte.bindung();
     neu.dbArt = store::kRezepturen;
     neu.datenDatei = "/daten/DATV2.MED";
-    db.datensatzkarte.binden(neu);
-    db.datensatzkarte.feldSetzen(1, " Neue Rezeptur ");
+    store::Felder gefuellt{};
+    gefuellt[1] = " Neue Rezeptur ";
+    db.datensatzkarte.binden(neu, gefuellt, store::BIB_FELDER);
+    db.datensatzkarte.eingeben(1, "Andere Rezeptur");
     EXPECT_EQ(cards::NAMEN_KOPIE(db), "Neue Rezeptur");
+    // The fields taken from the screen (a print, a record copy): the name as it stood then.
+    db.datensatzkarte.vomSchirmGenommen();
+    db.datensatzkarte.eingeben(1, "Dritte Rezeptur");
+    EXPECT_EQ(cards::NAMEN_KOPIE(db), "Andere Rezeptur");
 }
 
 TEST(Zwischenablage, RecordCopyOfARecipeAndAFinishedMedicine) {

@@ -279,8 +279,10 @@ TEST_F(PickerTest, LanguageButtonByKindAndSet) {
         db.NAMEN_SPRACHE = f.vorher;
         fenster.text = "abc";
         fenster.log.clear();
+        speicher.picker.command3 = "?";
         picker().Command3_Click();
-        EXPECT_EQ(fenster.command3, f.caption);
+        // The refill names the column it lists; a kind of one name column keeps the button empty.
+        EXPECT_EQ(f.gespeichert ? speicher.picker.command3 : fenster.command3, f.caption);
         if (!f.gespeichert) {
             EXPECT_EQ(db.NAMEN_SPRACHE, f.vorher);
             EXPECT_EQ(fenster.text, "abc");
@@ -302,6 +304,46 @@ TEST_F(PickerTest, LanguageButtonRefillsTheListFromTheOtherNameColumn) {
     picker().Command3_Click();
     EXPECT_EQ(listed(), (Steps{"Arnica montana", "Belladonna", "Nux vomica"}));
     EXPECT_TRUE(services.messages.empty()); // it asks nothing
+}
+
+// A list refilled after the update window switched the set under it (a name not found, with
+// the names of the other side's files read by a job meanwhile) keeps the name column of its own
+// files' set, and its language button names that column.
+TEST_F(PickerTest, ARefilledListKeepsTheColumnAndButtonOfItsOwnSet) {
+    struct Fall {
+        const char* was;
+        std::int16_t seite; // the side whose drugs the picker lists
+        Steps namen;
+        const char* knopf;
+    };
+    const Fall faelle[] = {
+        {"PHYTO drugs, HOM switched to", 0, {"Kamille", "Salbei"}, "&Latein"},
+        {"HOM single remedies, PHYTO switched to", 1, {"Latein", "Latein", "Latein"}, "&Deutsch"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        db.DB_FAMILIE = f.seite;
+        db.DATEINAMEN_SETZEN();
+        oeffnen(store::kDrogen, f.seite == 0 ? "Kamille" : "Belladonna");
+        verbund.ablauf().NAMENLISTE_FUELLEN(0, 0, 0);
+        ASSERT_EQ(listed(), f.namen);
+        ASSERT_EQ(speicher.picker.command3, f.knopf);
+        // The update window's set panel switches the side and leaves no kind; a job of that
+        // side reads its drugs' names.
+        db.DB_FAMILIE = static_cast<std::int16_t>(1 - f.seite);
+        db.DATEINAMEN_SETZEN();
+        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.DATEIPFADE_SETZEN();
+        verbund.ablauf().INDEX_LESEN();
+        db.setzeArt(store::schreibrecht, store::kKeineArt);
+        speicher.picker.command3 = "?";
+        fenster.text = "xyz";
+        picker().Command1_Click();
+        EXPECT_EQ(fenster.label1, cards::kSuchbegriffNichtGefunden);
+        EXPECT_EQ(listed(), f.namen);
+        EXPECT_EQ(speicher.picker.command3, f.knopf);
+        fenster.sichtbar = true;
+    }
 }
 
 TEST_F(PickerTest, EntryListAndTheirKeys) {

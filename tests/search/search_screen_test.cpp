@@ -110,6 +110,8 @@ struct SearchScreenTest : test::ProgramFixture {
         db.DB_FAMILIE = side;
         db.DATEINAMEN_SETZEN();
         db.setzeArt(store::schreibrecht, dbArt);
+        // The open screen's own kind, as opening it sets it.
+        db.setzeSuchArt(store::schreibrecht, dbArt);
         db.DATEIPFADE_SETZEN();
         verbund.ablauf().INDEX_LESEN();
         takeSteps();

@@ -71,6 +71,23 @@ TEST_F(InForce, ACardPutsItsOwnRecordInForce) {
     EXPECT_TRUE(db.krankheitskarteInGebrauch);
 }
 
+// The hit steps of a card left in search mode after its search screen was closed read the
+// card's own kind and files, not those another step left in force.
+TEST_F(InForce, HitStepsWithTheSearchScreenClosedReadTheCardsOwnFiles) {
+    save("Arnika");
+    save("Baldrian");
+    const std::string daten = db.DATEN_DATEI;
+    db.setzeSatzNr(store::schreibrecht, 3);
+    ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
+    db.setzeSuchArt(store::schreibrecht, store::kKeineArt);
+    verwuerfeln(true);
+    test::Satzzugang::satzspeicher(common, db, card, picker, store::Herkunft::Suchmaske)
+        .ereignisInKraftSetzen();
+    EXPECT_EQ(db.DB_ART, store::kDrogen);
+    EXPECT_EQ(db.DATEN_DATEI, daten);
+    EXPECT_FALSE(db.krankheitskarteInGebrauch);
+}
+
 // A disease card saved in place while the drugs are in force: its record in the disease layout,
 // at its own slot of its own file.
 TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {

@@ -245,10 +245,20 @@ TEST_F(LookupTest, PickerListByKindSetAndLanguage) {
         {0, 0, kKrankheiten, 0, 0, 1, 0, "3", 1},
     };
     build({{"Ginster", "", "Cytisus", ""}, {"*Gelöscht", "", "Deletus", ""}});
+    const std::string vorlageDaten = db.DATEN_DATEI, vorlageIndex = db.INDEX_DATEI;
     for (const auto& c : cases) {
         db.TCM_OPTION = c.tcm;
         db.DB_FAMILIE = c.familie;
+        db.DATEINAMEN_SETZEN();
         db.setzeArt(velorin::store::schreibrecht, c.dbArt);
+        // The records built, in the files of the kind in the case's set: the list's column is
+        // that of the set its files belong to.
+        db.DATEIPFADE_SETZEN();
+        for (const auto& [von, nach] :
+             {std::pair{vorlageDaten, *db.DATEN_DATEI}, std::pair{vorlageIndex, *db.INDEX_DATEI}})
+            if (von != nach)
+                std::filesystem::copy_file(von, nach,
+                                           std::filesystem::copy_options::overwrite_existing);
         db.NAMEN_SPRACHE = c.vorher;
         db.NAMENLISTE_NEU = 1;
         store.NAMENLISTE_FUELLEN(c.spracheDrogen, c.spracheHom, c.spracheKrank);

@@ -217,6 +217,8 @@ TEST_F(RecordFixture, ChangeTest) {
     Felder gelesen;
     gelesen[1] = "Kamille";
     gelesen[5] = utf8ToCp1252("Blähungen");
+    // A long text from another tool: a lone LF and a lone CR where the box gives CR LF.
+    gelesen[27] = "Erste Zeile\nZweite Zeile\rDritte Zeile";
     db.datensatzkarte.binden(db.datensatzkarte.bindung(), gelesen, BIB_FELDER);
     db.FELD[1] = "KAMILLE";
     db.FELD[5] = "Blähungen, Krämpfe";
@@ -231,6 +233,12 @@ TEST_F(RecordFixture, ChangeTest) {
         {1, "KAMILLE", false, 1, 0, "KAMILLE"},    // a change of case counts
         {5, "Blähungen, Krämpfe", true, 0, 1, "BLÄHUNGEN, KRÄMPFE"},
         {5, "", false, 0, 1, ""}, // emptied: flag, text left as is
+        // The long text as its box shows it, each line break as CR LF: no change; never
+        // trimmed or upper-cased.
+        {27, "Erste Zeile\r\nZweite Zeile\r\nDritte Zeile ", true, 0, 0,
+         "Erste Zeile\r\nZweite Zeile\r\nDritte Zeile "},
+        {27, "Erste Zeile\r\nZweite Zeile\r\n\r\nDritte Zeile", true, 0, 1,
+         "Erste Zeile\r\nZweite Zeile\r\n\r\nDritte Zeile"},
     };
     for (const auto& c : cases) {
         db.setzeAenderungen(velorin::store::schreibrecht, 0, 0);

@@ -246,8 +246,11 @@ void RecordCards::vollinfo(std::int16_t ziel) {
 }
 
 void RecordCards::datensatzKopieren() {
-    if (const auto text =
-            DATENSATZ_KOPIE(store::kartenArt(d.db, Karte::Seite1).dbArt, d.db.datensatzkarte))
+    const std::int16_t art = store::kartenArt(d.db, Karte::Seite1).dbArt;
+    if (art != store::kRezepturen && art != store::kArzneimittel) return;
+    // The card's fields taken from the screen first: the name copy gives the name copied here.
+    d.records(store::Herkunft::Datensatzkarte).FELDER_AUS_MASKE();
+    if (const auto text = DATENSATZ_KOPIE(art, d.db.datensatzkarte))
         platform::putClipboardText(platform::fromCp1252(*text));
 }
 
@@ -375,6 +378,7 @@ void RecordCards::maskeWaehlen() {
     const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
     const std::optional<masks::MaskPlan> plan =
         masks::MASKE_WAEHLEN(art, masken, d.options, layoutZustand.ZOOM_FAKTOR);
+    gelegterPlan_ = plan;
     if (!plan) return;
     gelegt_ = art;
     form3_->maskeAnwenden(*plan);
@@ -481,9 +485,13 @@ void RecordCards::showTitle(const std::string& text) {
 }
 
 void RecordCards::satzGebunden() {
-    // Another kind or set on the card: its mask, captions and bars; the same one keeps them.
+    // Another kind or set on the card, or options that lay its mask otherwise now (a set
+    // switch of the update window read them again): its mask, captions and bars; the same
+    // layout keeps them.
     const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
-    if (gelegt_ == art) return;
+    if (gelegt_ == art &&
+        gelegterPlan_ == masks::MASKE_WAEHLEN(art, masken, d.options, layoutZustand.ZOOM_FAKTOR))
+        return;
     maskeWaehlen();
     gelegt_ = art;
     seitenTitel();

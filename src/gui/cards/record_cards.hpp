@@ -5,6 +5,7 @@
 
 #include "cards/card_commands.hpp"
 #include "cards/hit_steps.hpp"
+#include "cards/masks/mask_plan.hpp"
 #include "cards/record_card.hpp"
 #include "gui/cards/card_data.hpp"
 #include "gui/common/window_declarations.hpp"
@@ -198,6 +199,7 @@ class RecordCards : public store::CardView,
     Form18* krankheit_ = nullptr;
     // The kind and set the pages were last laid out for (none before the first layout).
     std::optional<store::Kartenart> gelegt_;
+    std::optional<masks::MaskPlan> gelegterPlan_; // and the mask laid for it
 };
 
 } // namespace velorin::cards::ui

@@ -203,7 +203,9 @@ void Form2::namensfeld() {
 }
 
 void Form2::knoepfe(const store::PickerButtons& knoepfe) {
-    Command3->setCaption(QString::fromStdString(knoepfe.Command3));
+    // The language button names the column of the list shown, whatever kind the bar is for.
+    const std::string sprache = store::namenlisteSprachKnopf(d.db).value_or(knoepfe.Command3);
+    Command3->setCaption(QString::fromStdString(sprache));
     if (knoepfe.Command4) umschaltKnopf(*knoepfe.Command4);
 }
 

@@ -107,7 +107,22 @@ struct Karte {
     // mask showed them), the user's edits and the program's fills over them; trimmed,
     // Windows-1252, field k at index k.
     store::Felder soll{};
-    bool bearbeitet = false; // the user typed into it since it was read or saved
+    // The record as read or last saved (a new card's as its mask showed it): what a box left is
+    // compared with.
+    store::Felder gelesen{};
+    // The change test found an edit: a box left (or handed to a command) with another text than
+    // the record's as read, since it was read or saved or a question dropped the edits.
+    bool bearbeitet = false;
+    // A box typed into and not left yet: its field and text, tested when the next step leaves
+    // the box or hands it to a command, unless that step types into the same box again.
+    QPointer<platform::RichTextField> offenBox;
+    int offenFeld = 0;
+    std::string offenText;
+    void offenLeeren() {
+        offenBox = nullptr;
+        offenFeld = 0;
+        offenText.clear();
+    }
     // A recipe or finished medicine with the maker's tag in field 3: no save, no question.
     bool geschuetzt = false;
     QPointer<platform::RichTextField> box; // a box holding the user's edit, if any
@@ -141,8 +156,10 @@ struct Wirkung {
     int tippt = -1; // typing into this card
     QPointer<platform::RichTextField> box;
     QString text;
+    bool verlassen = false;       // and the box left after it
     std::vector<int> fuellFelder; // the record card's fields a fill of the program writes
     bool fuellt = false;          // a fill by the program (F6, F7, F9, "< dt-lat >")
+    bool f9 = false;              // the case clean-up, which marks what it changed
     QString pdf;                  // a print into this file
     QStringList druckTexte;       // of the card that shows these texts (one of them printed)
     int foto = -1;                // "&Foto" pressed on this card
@@ -191,7 +208,6 @@ class Lauf : public QObject {
     Bestand bestand;
     Karte karten[2];
     QString pickerDatei; // the data file the shown picker lists
-    int pickerFeld = 1;  // and the field whose names it lists (1, or 3 for the other language)
     Wahl* wahl = nullptr;
     Wirkung w;
     QStringList protokoll; // the step as taken, for the report
@@ -301,6 +317,8 @@ class Lauf : public QObject {
     QStringList bibliotheksDateien() const {
         return {dateiInKraft(1), dateiInKraft(2), dateiInKraft(3)};
     }
+    // The card a name chosen in the shown picker goes on: the disease card for diseases.
+    int pickerKarte() const { return Bestand::art(pickerDatei) == 4 ? kKrankheit : kBibliothek; }
     // The kind of a card's record, from its file.
     int artDer(int karte) const {
         return karte == kKrankheit ? 4 : Bestand::art(karten[karte].datei);
@@ -501,6 +519,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  name = wie == "existing" || wie == "deleted" ? z.aus(liste) : wie;
              l.notiz(QString("type '%1' into the picker, Enter").arg(name));
              l.w.oeffnet = name;
+             l.w.fragt = l.pickerKarte();
              aktivieren(&l.form2);
              l.form2.Text1->setFocus();
              l.form2.Text1->clear();
@@ -514,6 +533,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              l.notiz(QString("click '%1' in the picker's list, \"&Öffnen\"").arg(name));
              if (treffer.isEmpty()) return;
              l.w.oeffnet = name;
+             l.w.fragt = l.pickerKarte();
              QListWidget* liste = l.form2.List1;
              liste->scrollToItem(treffer.front());
              QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
@@ -569,6 +589,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              l.w.tippt = karteVon(l, fenster);
              l.w.box = box;
              l.w.text = text;
+             l.w.verlassen = verlassen;
              if (verlassen) boxen[k == 1 ? 1 : 0]->setFocus();
          }},
         {"card button", 4, [](L& l) { return !kartenFenster(l).empty(); },
@@ -592,6 +613,8 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              const QString c = ohneKuerzel(knopf->caption()).toLower();
              const int karte = karteVon(l, fenster);
              Karte& m = l.karten[karte];
+             // A card's command asks about its own card.
+             l.w.fragt = karte;
              if (c == "speichern") l.w.schreibt = karte, l.w.wie = Wirkung::Speichern;
              if (c == "overwrite" || c.startsWith("überschreib"))
                  l.w.schreibt = karte, l.w.wie = Wirkung::Ueberschreiben;
@@ -621,12 +644,14 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                      store::setFiles(l.db.TCM_OPTION, l.db.NUT_OPTION, seite0 ? 1 : 0).data1;
                  l.w.zeigt[kBibliothek] = {Vorhersage::Satz, {ziel}, {}, false, false, false};
              }
-             // The hit steps of a search: a record of the library kinds.
+             // The hit steps of a search: a record of the library kinds; with the search screen
+             // closed, of the card's own file.
              if (c.startsWith("weiter") || c == "<< zurück" || c == "merken" || c == "vergessen") {
                  l.w.fragt = kBibliothek;
                  l.w.sucht = true;
-                 l.w.zeigt[kBibliothek] = {
-                     Vorhersage::Satz, l.bibliotheksDateien(), {}, false, false, false};
+                 QStringList dateien = l.bibliotheksDateien();
+                 if (!l.form5.isVisible() && !l.form6.isVisible()) dateien << m.datei;
+                 l.w.zeigt[kBibliothek] = {Vorhersage::Satz, dateien, {}, false, false, false};
              }
              // The recipe-names command fills the recipe lines from the exchange files, as F6
              // and F7 do: an edit there is replaced on purpose.
@@ -672,6 +697,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
              l.notiz(QString("%1 on %2").arg(taste, fenster->objectName()));
              aktivieren(fenster);
              l.w.fuellt = true;
+             l.w.f9 = taste == "F9";
              // F6 and F7 fill a new recipe's lines (fields 8 to 18); F9 sets the case of the
              // record card's fields 1 to 20, 24 to 26.
              for (int f = 1; f <= 26; ++f)
@@ -696,7 +722,8 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  namen << n;
              const QString n = z.aus(namen);
              l.notiz(QString("close box of %1").arg(n));
-             if (n == "Form3" || n == "Form4") l.w.schliesst = true;
+             if (n == "Form3" || n == "Form4") l.w.schliesst = true, l.w.fragt = kBibliothek;
+             if (n == "Form18") l.w.fragt = kKrankheit;
              for (const auto& [name, f] : fenster)
                  if (name == n) f->close();
          }},
@@ -821,11 +848,13 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                  QListWidgetItem* eintrag = treffer.front();
                  l.notiz(QString("list screen: add '%1' from the name list")
                              .arg(eintrag->text().trimmed()));
-                 // Adding reads the record onto the record card (its edits offered first).
+                 // Adding reads the record onto the record card (its edits offered first),
+                 // looked up as a name is: a record whose names begin with it or hold it (the
+                 // list may hold names of another database than the open one).
                  l.w.zeigt[kBibliothek] = {Vorhersage::Satz,
                                            l.bibliotheksDateien(),
                                            eintrag->text().trimmed(),
-                                           false,
+                                           true,
                                            false,
                                            false};
                  liste2->scrollToItem(eintrag);
@@ -856,7 +885,7 @@ const std::vector<Aktion<Lauf>>& Lauf::aktionen() {
                      QString("list screen: \"&Vollinformation\" (name list at '%1')").arg(rechts));
                  if (!rechts.isEmpty())
                      l.w.zeigt[kBibliothek] = {
-                         Vorhersage::Satz, l.bibliotheksDateien(), rechts, false, false, false};
+                         Vorhersage::Satz, l.bibliotheksDateien(), rechts, true, false, false};
              } else {
                  l.notiz(QString("list screen: \"%1\"").arg(befehl));
              }
@@ -982,8 +1011,13 @@ class Pruefung {
         druckAbwarten();
         const Bestand neu = Bestand::lesen(l.u.daten.path());
         const Unterschied u = Unterschied::zwischen(l.bestand, neu);
-        const bool ja = l.antwortKnoepfe.contains("&Ja");
-        Fehler f = saetzePruefen(u, neu, ja);
+        // The edits a step before left in their boxes are tested as this step leaves them or
+        // hands them to its command; then the step's questions are the edited cards'.
+        for (int k : {kBibliothek, kKrankheit})
+            if (!(l.w.tippt == k && l.w.box && l.w.box == l.karten[k].offenBox))
+                aenderungTesten(l.karten[k]);
+        antwortenZuordnen();
+        Fehler f = saetzePruefen(u, neu);
         if (!f) f = jobPruefen(neu);
         if (!f) {
             const QStringList gestalt = neu.gestalt();
@@ -1010,8 +1044,66 @@ class Pruefung {
         return false;
     }
 
+    // The change test of a box left (or handed to a command): an edit where its text is not the
+    // record's as read; a text typed back to it is none.
+    static void aenderungTesten(Karte& karte) {
+        if (karte.offenFeld > 0 &&
+            karte.offenText !=
+                test::feldVergleich(karte.gelesen[static_cast<std::size_t>(karte.offenFeld)]))
+            karte.bearbeitet = !karte.geschuetzt;
+        karte.offenLeeren();
+    }
+
+    // The step's messages by card. Each save question ("... speichern?", or for a card without
+    // a name "... Ihre Eingaben verwerfen?") begins the messages of one card's question. Where
+    // the step's command asks one card they are its own. Else a question that names the kind
+    // of its card ("Die Krankheitsbezeichnung ...") is that card's, and "Text wurde geändert"
+    // goes to the cards as the program asks them: the record card first, each while the
+    // change test found it edited and no answer ended that (a save that wrote, "Nein"); where
+    // the model knows neither card edited, either may have been asked.
+    void antwortenZuordnen() {
+        std::vector<std::vector<std::pair<QString, QString>>> fragen;
+        for (qsizetype i = 0; i < l.meldungsTexte.size() && i < l.antwortKnoepfe.size(); ++i) {
+            const QString& t = l.meldungsTexte[i];
+            if (t.contains("speichern?") || t.contains("verwerfen?")) fragen.emplace_back();
+            if (!fragen.empty()) fragen.back().push_back({t, l.antwortKnoepfe[i]});
+        }
+        bool offen[2] = {l.karten[kBibliothek].bearbeitet, l.karten[kKrankheit].bearbeitet};
+        for (int k : {kBibliothek, kKrankheit})
+            ja_[k] = gesichert_[k] = verworfen_[k] = false;
+        for (const auto& frage : fragen) {
+            const QString& text = frage.front().first;
+            const QString& antwort = frage.front().second;
+            const bool speichern = text.contains("speichern?");
+            // "Nein" to overwriting a namesake after "Ja": the save wrote nothing.
+            const bool abgelehnt = std::any_of(frage.begin() + 1, frage.end(), [](const auto& m) {
+                return m.first.contains("überschreiben?") && m.second == "&Nein";
+            });
+            std::vector<int> wer;
+            if (l.w.fragt >= 0)
+                wer = {l.w.fragt};
+            else if (text.startsWith("Die Krankheitsbezeichnung"))
+                wer = {kKrankheit};
+            else if (!text.startsWith("Text wurde"))
+                wer = {kBibliothek};
+            else if (offen[kBibliothek] || offen[kKrankheit])
+                wer = {offen[kBibliothek] ? kBibliothek : kKrankheit};
+            else
+                wer = {kBibliothek, kKrankheit};
+            for (int k : wer) {
+                const bool ja = speichern && antwort == "&Ja";
+                ja_[k] = ja_[k] || ja;
+                gesichert_[k] = gesichert_[k] || (ja && !abgelehnt);
+                const bool weg =
+                    (speichern && antwort == "&Nein") || (!speichern && antwort == "&Ja");
+                verworfen_[k] = verworfen_[k] || weg;
+                if (weg || (ja && !abgelehnt)) offen[k] = false;
+            }
+        }
+    }
+
     // Every record that changed: the job's own, or the one save's of a card allowed to save.
-    Fehler saetzePruefen(const Unterschied& u, const Bestand& neu, bool ja) {
+    Fehler saetzePruefen(const Unterschied& u, const Bestand& neu) {
         for (const QString& d : u.gekommen + u.gegangen)
             if (!jobDatei(d) && !(l.w.job == 1 && Bestand::art(d) == l.w.jobArt))
                 return {"file", QString("%1 %2").arg(d, u.gekommen.contains(d) ? "came" : "went")};
@@ -1031,7 +1123,7 @@ class Pruefung {
                 return {"foreign record", datei + "'s count changed without a record"};
         gespeichert_[0] = gespeichert_[1] = -1;
         for (const auto& [datei, aenderungen] : daten) {
-            if (const Fehler f = saveErlaubt(datei, aenderungen, neu, ja); !!f) return f;
+            if (const Fehler f = saveErlaubt(datei, aenderungen, neu); !!f) return f;
         }
         for (const QString& index : indexe) {
             bool paar = false;
@@ -1061,7 +1153,7 @@ class Pruefung {
     // by a "Speichern" a slot the slot rule gives its name; every field as the card's record
     // holds it.
     Fehler saveErlaubt(const QString& datei, const std::vector<test::Aenderung>& aenderungen,
-                       const Bestand& neu, bool ja) {
+                       const Bestand& neu) {
         QStringList geaendert;
         for (const auto& a : aenderungen)
             geaendert << QString("record %1 '%2' -> '%3'").arg(a.satz).arg(a.vorher, a.nachher);
@@ -1072,8 +1164,8 @@ class Pruefung {
         for (int k : {kBibliothek, kKrankheit}) {
             const Karte& karte = l.karten[k];
             const bool befehl = l.w.schreibt == k;
-            // A "Ja" saves the card whose question the step asks.
-            if (!befehl && !(ja && (l.w.fragt < 0 || l.w.fragt == k))) continue;
+            // A "Ja" to its own save question saves the card.
+            if (!befehl && !ja_[k]) continue;
             if (karte.datei != datei) continue;
             const auto wie = befehl ? l.w.wie : Wirkung::Speichern;
             const bool entfernen =
@@ -1108,11 +1200,11 @@ class Pruefung {
                                l.karten[k].datei.isEmpty() ? "?" : l.karten[k].datei,
                                platzText(l.karten[k].plaetze),
                                l.karten[k].verloren ? " (lost by a job)" : "");
-        return {
-            "foreign record",
-            QString("%1 - not a save of %2%3")
-                .arg(was, karten.join(" or "),
-                     l.w.schreibt >= 0 || ja ? "" : " (no save command or \"Ja\" in the step)")};
+        return {"foreign record", QString("%1 - not a save of %2%3")
+                                      .arg(was, karten.join(" or "),
+                                           l.w.schreibt >= 0 || ja_[0] || ja_[1]
+                                               ? ""
+                                               : " (no save command or \"Ja\" in the step)")};
     }
 
     static QString platzText(const std::set<int>& p) {
@@ -1173,14 +1265,17 @@ class Pruefung {
         karte.bearbeitet = false;
         karte.box = nullptr;
         karte.getippt.clear();
+        karte.offenLeeren();
         karte.geschuetzt = false;
         const Satzdatei* d = neu.datei(datei);
         if (plaetze.empty() || !d) {
             karte.nameGelesen.clear();
+            karte.gelesen = karte.soll;
             return;
         }
         karte.nameGelesen = d->name(*plaetze.begin());
         karte.soll = d->felder(*plaetze.begin());
+        karte.gelesen = karte.soll;
         // The maker's tag, put together from its codes as the program does.
         static const std::string marke = {86, 69, 76, 79, 82, 45, 72, 80};
         const int art = Bestand::art(datei);
@@ -1190,7 +1285,7 @@ class Pruefung {
     // A new card of a file: its record as its mask shows it.
     void neuBinden(int k, const QString& datei) {
         binden(k, datei, {}, l.bestand);
-        l.karten[k].soll = l.angezeigt(k);
+        l.karten[k].soll = l.karten[k].gelesen = l.angezeigt(k);
     }
 
     // The records of files that a card shows, field by field, and that bear the name looked for.
@@ -1250,7 +1345,7 @@ class Pruefung {
                 neuBinden(k, v.dateien.value(0));
             } else {
                 binden(k, v.dateien.value(0), {}, neu);
-                karte.soll = {};
+                karte.soll = karte.gelesen = {};
                 if (const int f = Lauf::abweichung(k, l.angezeigt(k), karte.soll))
                     return {"new card", QString("the new %1 card on %2 shows field %3 '%4'")
                                             .arg(kartenWort(k), v.dateien.value(0))
@@ -1267,7 +1362,7 @@ class Pruefung {
             const Herkunft h = *karte.herkunft;
             if (h.plaetze.empty() && gezeigt.isEmpty()) {
                 binden(k, h.datei, {}, neu);
-                karte.soll = {};
+                karte.soll = karte.gelesen = {};
                 gebunden = true;
                 return {};
             }
@@ -1280,7 +1375,7 @@ class Pruefung {
             }
             if (n == 0 && gezeigt.isEmpty() && l.meldungen > 0) { // gone from its files: said so
                 binden(k, h.datei, {}, neu);
-                karte.soll = {};
+                karte.soll = karte.gelesen = {};
                 gebunden = true;
                 return {};
             }
@@ -1344,46 +1439,65 @@ class Pruefung {
             const bool warBearbeitet = karte.bearbeitet;
             bool gebunden = false;
             // A "Ja" to the save question of a job saves the card before the job rewrites the
-            // card's file: the card's record is the saved one, found by its name after the job.
+            // card's file: the card's record is the saved one, found after the job where the one
+            // record of its name holds its fields. Where the job put other files under the
+            // card's names (the update window's exchange), the saved record went with the files
+            // it replaced: the card holds it, with no edit. A save that wrote nothing (an
+            // overwrite of a namesake refused) stops the job and keeps the card as it was.
+            bool frischGespeichert = false;
             if (gespeichert_[k] <= 0 && w.job && karte.bearbeitet && !karte.datei.isEmpty() &&
-                this->jobDatei(karte.datei) && gesichert() && (w.fragt < 0 || w.fragt == k)) {
-                const std::set<int> plaetze =
-                    neu.plaetze(karte.datei, utf8(test::feldVergleich(karte.soll[1])));
-                if (plaetze.size() == 1) {
-                    gespeichert_[k] = *plaetze.begin();
-                    gespeicherteDatei_[k] = karte.datei;
-                } else if (plaetze.empty()) {
-                    // The job put other files under the card's names (the update window's
-                    // exchange): the saved record went with the files it replaced, and the
-                    // card holds no edit.
-                    karte.bearbeitet = false;
-                }
+                this->jobDatei(karte.datei) && gesichert_[k] && geaendert.count(karte.datei)) {
+                karte.gelesen = karte.soll;
+                karte.nameGelesen = utf8(test::feldVergleich(karte.soll[1]));
+                karte.bearbeitet = false;
+                karte.offenLeeren();
+                frischGespeichert = true;
             }
             bool jobDatei = false;
-            if (gespeichert_[k] > 0) {
-                binden(k, gespeicherteDatei_[k], {gespeichert_[k]}, neu);
-            } else if (!karte.datei.isEmpty() && geaendert.count(karte.datei) && w.job) {
-                // The job rewrote its file: the record is the one live record of its name.
+            if (gespeichert_[k] <= 0 && !karte.datei.isEmpty() && geaendert.count(karte.datei) &&
+                w.job && (!karte.plaetze.empty() || karte.verloren || frischGespeichert)) {
+                // The job rewrote its file: the record is the one live record of its name where
+                // that record is still the one the card read or last saved; else the card's
+                // writes are refused until a job brings its record back.
                 jobDatei = true;
-                if (!karte.plaetze.empty()) {
-                    karte.plaetze = neu.plaetze(karte.datei, karte.nameGelesen);
-                    karte.verloren = karte.plaetze.size() != 1;
+                karte.plaetze = neu.plaetze(karte.datei, karte.nameGelesen);
+                const Satzdatei* d = neu.datei(karte.datei);
+                karte.verloren =
+                    karte.plaetze.size() != 1 || !d ||
+                    Lauf::abweichung(k, d->felder(*karte.plaetze.begin()), karte.gelesen) != 0;
+                if (frischGespeichert && !karte.verloren) {
+                    gespeichert_[k] = *karte.plaetze.begin();
+                    gespeicherteDatei_[k] = karte.datei;
                 }
             }
+            if (gespeichert_[k] > 0) binden(k, gespeicherteDatei_[k], {gespeichert_[k]}, neu);
             // The edit typed, and the fields a fill of the program wrote: as the boxes show them.
+            // The typed box is tested when it is left; typing that the box refuses (a card of
+            // the search's hits) changes nothing.
             if (w.tippt == k && w.box) {
                 if (const int f = l.feldVon(w.box)) {
                     std::string& feld = karte.soll[static_cast<std::size_t>(f)];
                     const std::string getippt = test::feldVergleich(w.box->text());
-                    // Typing that the box refuses (a card of the search's hits) changes nothing.
-                    if (getippt != test::feldVergleich(feld)) karte.bearbeitet = !karte.geschuetzt;
+                    if (getippt != test::feldVergleich(feld) || w.box == karte.offenBox) {
+                        karte.offenBox = w.box;
+                        karte.offenFeld = f;
+                        karte.offenText = getippt;
+                    }
                     feld = getippt;
+                    if (w.verlassen) aenderungTesten(karte);
                 }
             }
+            // F9 marks the card edited where its clean-up changed a field away from the record
+            // as read, so that leaving asks before the clean-up goes.
             if (k == kBibliothek && l.sichtbar(k)) {
                 const store::Felder gezeigt = l.angezeigt(k);
-                for (int f : w.fuellFelder)
-                    karte.soll[static_cast<std::size_t>(f)] = gezeigt[static_cast<std::size_t>(f)];
+                for (int f : w.fuellFelder) {
+                    const auto i = static_cast<std::size_t>(f);
+                    if (w.f9 && gezeigt[i] != test::feldVergleich(karte.soll[i]) &&
+                        gezeigt[i] != test::feldVergleich(karte.gelesen[i]))
+                        karte.bearbeitet = !karte.geschuetzt;
+                    karte.soll[i] = gezeigt[i];
+                }
             }
             // What the step put on the card (after a save its question asked for).
             const Karte vorSchritt = karte;
@@ -1423,7 +1537,7 @@ class Pruefung {
                             .arg(kartenWort(k), l.kartenName(k))};
             // A question answered so that the edits go ("Nein" to saving them, "Ja" to
             // dropping those of a card without a name) ends them: nothing asks again.
-            if (verworfen() && (l.w.fragt < 0 || l.w.fragt == k)) karte.bearbeitet = false;
+            if (verworfen_[k]) karte.bearbeitet = false;
             // "Ja" to dropping the edits of this card, which has no name: a card never saved
             // shows nothing then (one read shows its record as filed, which the check below
             // allows after a question).
@@ -1441,26 +1555,6 @@ class Pruefung {
     bool nichtGefunden() const {
         return std::any_of(l.meldungsTexte.begin(), l.meldungsTexte.end(),
                            [](const QString& t) { return t.contains("nicht gefunden"); });
-    }
-
-    // Whether a save question of the step was answered "Ja".
-    bool gesichert() const {
-        for (qsizetype i = 0; i < l.meldungsTexte.size() && i < l.antwortKnoepfe.size(); ++i)
-            if (l.meldungsTexte[i].contains("speichern?") && l.antwortKnoepfe[i] == "&Ja")
-                return true;
-        return false;
-    }
-
-    // Whether a save question of the step was answered so that the edits go.
-    bool verworfen() const {
-        for (qsizetype i = 0; i < l.meldungsTexte.size() && i < l.antwortKnoepfe.size(); ++i) {
-            const QString& t = l.meldungsTexte[i];
-            const QString& a = l.antwortKnoepfe[i];
-            if ((t.contains("speichern?") && a == "&Nein") ||
-                (t.contains("verwerfen") && a == "&Ja"))
-                return true;
-        }
-        return false;
     }
 
     // Whether the step answered "Ja" to dropping the edits of card k, which had no name; the
@@ -1488,8 +1582,9 @@ class Pruefung {
             d && !karte.plaetze.empty() &&
             Lauf::abweichung(k, gezeigt, d->felder(*karte.plaetze.begin())) == 0;
         if (alsGelesen && (l.meldungen > 0 || jobDatei || !sichtbar_[k])) {
-            karte.soll = gezeigt;
+            karte.soll = karte.gelesen = gezeigt;
             karte.bearbeitet = false;
+            karte.offenLeeren();
             return {};
         }
         return {"card record",
@@ -1533,8 +1628,16 @@ class Pruefung {
         return {};
     }
 
-    // A shown picker lists the names of the file it shows: the file found by its list where it
-    // opened or turned, and that file's names as they are now afterwards.
+    // The name column a picker lists a file in, by the set the file belongs to, whatever set is
+    // active: the Latin names (field 3) of the HOM single remedies, field 1 of every other file.
+    // The walk never turns a list's language, and the first column is every set's own.
+    static int spalte(const QString& datei) {
+        return datei.compare("DATV1.HOM", Qt::CaseInsensitive) == 0 ? 3 : 1;
+    }
+
+    // A shown picker lists the names of the file it shows, in the name column of that file's
+    // set: the file found by its list where it opened or turned, and that file's names as they
+    // are now afterwards.
     Fehler pickerPruefen(const Bestand& neu) {
         if (!l.form2.isVisible()) {
             l.pickerDatei.clear();
@@ -1549,19 +1652,15 @@ class Pruefung {
             for (const auto& [name, d] : neu.dateien) {
                 if (!Bestand::datenDatei(name) || name.endsWith(".UPM", Qt::CaseInsensitive))
                     continue;
-                for (const int feld : {1, 3}) {
-                    QStringList namen = d.namen(feld);
-                    namen.sort();
-                    if (namen != liste) continue;
-                    if (gefunden.isEmpty() || Bestand::art(name) == l.w.pickerArt) {
-                        gefunden = name;
-                        l.pickerFeld = feld;
-                    }
-                }
+                QStringList namen = d.namen(spalte(name));
+                namen.sort();
+                if (namen != liste) continue;
+                if (gefunden.isEmpty() || Bestand::art(name) == l.w.pickerArt) gefunden = name;
             }
             if (gefunden.isEmpty())
                 return {"picker",
-                        QString("the picker \"%1\" lists %2 names (%3...) of no record file")
+                        QString("the picker \"%1\" lists %2 names (%3...) of no record file in "
+                                "its set's name column")
                             .arg(l.form2.windowTitle())
                             .arg(liste.size())
                             .arg(liste.mid(0, 4).join(", "))};
@@ -1569,7 +1668,7 @@ class Pruefung {
             return {};
         }
         const Satzdatei* d = neu.datei(l.pickerDatei);
-        QStringList namen = d ? d->namen(l.pickerFeld) : QStringList();
+        QStringList namen = d ? d->namen(spalte(l.pickerDatei)) : QStringList();
         namen.sort();
         if (namen == liste) return {};
         QStringList nurListe, nurDatei;
@@ -1730,6 +1829,10 @@ class Pruefung {
     QString pickerDatei_;
     int gespeichert_[2] = {-1, -1};
     QString gespeicherteDatei_[2];
+    // By card: a "Ja" to its save question; that save not refused; its edits dropped.
+    bool ja_[2] = {false, false};
+    bool gesichert_[2] = {false, false};
+    bool verworfen_[2] = {false, false};
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1874,6 +1977,234 @@ class RandomWalkTest : public QObject {
             {"type", {"Form3", "1", " m75", "not left", "replace"}},
             {"card button", {"Form3", "PatRezept"}, {"&Ja"}},
         };
+        // A box typed back to the record as read before it is left is no edit: nothing asks.
+        QTest::newRow("a box typed back to the saved text, the card filled anew")
+            << std::vector<Schritt>{
+                   {"menu", {"mKrankBearb"}},
+                   {"picker row", {"Bronchitis"}},
+                   {"type",
+                    {"Form18", "2", "Zweite", "not left", "replace"},
+                    {},
+                    17768522352964168684ULL,
+                    true},
+                   {"card button", {"Form18", "&Neuwahl"}, {"&Ja"}},
+                   {"type", {"Form18", "2", "Erste", "not left", "replace"}},
+                   {"type", {"Form18", "2", "Zweite", "left", "replace"}},
+                   {"close box", {"Form18"}},
+                   {"menu", {"mKrankAnleg"}, {}, 16548477765141814654ULL, true},
+               };
+        QTest::newRow("a name typed back to the one read, another record opened")
+            << std::vector<Schritt>{
+                   {"menu", {"mDrogBearb"}, {}, 9164806070910427706ULL, true},
+                   {"set switch under a card", {"panel 18"}, {"OK"}},
+                   {"picker name", {"deleted", "*Huflattich"}},
+                   {"card button", {"Form3", "&TCM"}},
+                   {"close box", {"Form19"}},
+                   {"type", {"Form3", "1", "name of another", "Fang Feng", "not left", "replace"}},
+                   {"type", {"Form3", "1", "name of another", "Dang Gui", "left", "replace"}},
+                   {"menu", {"mRezBearb"}},
+                   {"picker name",
+                    {"existing", "*Ma Huang Tang"},
+                    {},
+                    14324727113966939285ULL,
+                    true},
+               };
+        // "Ja" to a job's save question whose save then declines to overwrite a namesake
+        // writes nothing: the job stops and the card keeps its edits.
+        QTest::newRow("a job's save refused over a namesake") << std::vector<Schritt>{
+            {"menu", {"mRezAnleg"}},
+            {"type", {"Form3", "14", " m75", "not left", "replace"}},
+            {"set switch under a card", {"panel 17"}, {"&Ja", "OK"}, 11406635689248665788ULL, true},
+            {"type", {"Form3", "1", "name of another", "Triphala", "not left", "replace"}},
+            {"convert window", {"panel 1"}, {"&Ja", "&Nein"}, 4316663874170473110ULL, true},
+        };
+        // One step asks both cards, the record card first: its "Nein" and the disease card's
+        // "Ja" are each its own.
+        QTest::newRow("a job asking both cards, Nein then Ja") << std::vector<Schritt>{
+            {"patient card"},
+            {"patient look-up", {"4", "name", "Prellung"}},
+            {"patient look-up", {"2", "none"}, {"OK"}},
+            {"close box", {"Form18"}},
+            {"menu", {"mRezAnleg"}},
+            {"set switch under a card", {"panel 17"}, {"OK"}, 6888108642687113925ULL, true},
+            {"patient look-up", {"4", "name", "Bronchitis"}},
+            {"patient look-up", {"1", "name", "Thymian"}},
+            {"card button", {"Form3", "&Zurück"}},
+            {"type", {"Form18", "6", " m75", "not left", "replace"}},
+            {"patient look-up", {"1", "name", "Shatavari"}},
+            {"type", {"Form3", "5", "Zweite", "left", "replace"}, {}, 4665289854143716830ULL, true},
+            {"convert window", {"panel 5"}, {"&Nein", "&Ja", "OK"}},
+        };
+        // "&Weiter >>" on a card still in search mode after its search screen was closed:
+        // the next hit is read from the card's own files, not from those another step left in
+        // force.
+        QTest::newRow("a hit step after the search screen closed, other files in force")
+            << std::vector<Schritt>{
+                   {"patient card", {}, {}, 11387556794076667730ULL, true},
+                   {"patient look-up",
+                    {"3", "name", "Hyperilux 425 mg Kapseln"},
+                    {},
+                    9165823566169265580ULL,
+                    true},
+                   {"patient look-up", {"1", "none"}, {"OK"}, 6081266264879520581ULL, true},
+                   {"card button", {"Form3", "&Hauptmenü"}, {}, 6098592724184473759ULL, true},
+                   {"search screen", {}, {}, 3098046502350911877ULL, true},
+                   {"search", {"e", "quick"}, {"OK"}, 5438029808519656071ULL, true},
+                   {"close box", {"Form3"}, {}, 15848657973105383282ULL, true},
+                   {"patient look-up",
+                    {"1", "name", "Johanniskraut"},
+                    {},
+                    1820414381563987691ULL,
+                    true},
+                   {"type",
+                    {"Form3", "22", "name of another", "Thymian", "not left", "insert"},
+                    {},
+                    14511992769904615788ULL,
+                    true},
+                   {"toolbox", {"mIndexDrog"}, {"&Ja", "OK"}, 8792491187849427027ULL, true},
+                   {"card button", {"Form3", "&Weiter >>"}, {}, 15018668608524111703ULL, true},
+               };
+        // A mask option changed and read back from its file by a set switch of the update
+        // window: the next record of the same kind and set lays the card out by the options now.
+        QTest::newRow("a HOM record after a mask option was read back") << std::vector<Schritt>{
+            {"menu", {"mRezAnleg"}},
+            {"set switch under a card", {"family option"}},
+            {"menu", {"mDrogBearb"}},
+            {"picker button", {"set switch"}},
+            {"menu", {"mDrogAnleg"}},
+            {"type", {"Form3", "1", "name of another", "Schwefel", "left", "replace"}},
+            {"setup option", {"29"}, {"&Nein"}},
+            {"set switch under a card", {"panel 17"}, {"OK"}},
+            {"picker name", {"existing", "Gelsemium sempervirens"}},
+        };
+        // The same option read back while a HOM record stays shown: the card is laid out by the
+        // options now.
+        QTest::newRow("a HOM card shown while a mask option is read back") << std::vector<Schritt>{
+            {"menu", {"mArznAnleg"}, {}, 1932659607621590429ULL, true},
+            {"set switch under a card", {"family option"}, {}, 7506466495477813390ULL, true},
+            {"patient card", {}, {}, 10612730652156157860ULL, true},
+            {"patient look-up", {"1", "none"}, {"OK"}, 1694576399473023682ULL, true},
+            {"patient look-up",
+             {"4", "name", "Blasenentzündung"},
+             {},
+             11617131902501072664ULL,
+             true},
+            {"key", {"Form18", "F9"}, {}, 12397208953189395948ULL, true},
+            {"patient look-up", {"4", "none"}, {"OK"}, 17046873399586751781ULL, true},
+            {"type",
+             {"Form18", "12", "name of another", "Prellung", "left", "insert"},
+             {},
+             8275541541625224171ULL,
+             true},
+            {"close box", {"Form18"}, {"&Nein"}, 8909123537841056245ULL, true},
+            {"patient look-up", {"2", "name", "Trikatu"}, {}, 9344475885258837317ULL, true},
+            {"set switch under a card", {"panel 18"}, {"OK"}, 3525120685457391ULL, true},
+            {"convert window", {"panel 15"}, {}, 1201710881736311903ULL, true},
+            {"close box", {"Form19"}, {}, 207152659654245485ULL, true},
+            {"setup option", {"29"}, {}, 6004252126565584110ULL, true},
+            {"patient look-up", {"1", "name", "Brechnuss"}, {}, 9172289632832206732ULL, true},
+            {"type",
+             {"Form3", "14", "Zweite", "not left", "insert"},
+             {},
+             5606461494349024868ULL,
+             true},
+            {"type", {"Form3", "4", "Zweite", "left", "replace"}, {}, 8514643313540860311ULL, true},
+            {"set switch under a card", {"panel 17"}, {"&Ja", "OK"}, 6685468578144594725ULL, true},
+        };
+        // A name added from the list screen's name list is looked up as the Parts look a name
+        // up: the record whose names begin with it or hold it, in the database open now.
+        QTest::newRow("a HOM name added from the list screen after the card switched to PHYTO")
+            << std::vector<Schritt>{
+                   {"patient card", {}, {}, 5255741099999243016ULL, true},
+                   {"patient look-up",
+                    {"4", "name", "Gastritis"},
+                    {},
+                    14034197363765126473ULL,
+                    true},
+                   {"patient look-up",
+                    {"2", "name", "Beruhigungstee"},
+                    {},
+                    8459150315050241099ULL,
+                    true},
+                   {"close box", {"Form18"}, {}, 4221233232370797766ULL, true},
+                   {"set switch under a card", {"family option"}, {}, 1214149034474102940ULL, true},
+                   {"search screen", {}, {}, 9136839590121112475ULL, true},
+                   {"search", {"Magen", "step"}, {}, 7182427474029885161ULL, true},
+                   {"close box", {"Form3"}, {}, 7352346948481814279ULL, true},
+                   {"menu", {"mArznBearb"}, {}, 11134693930108977337ULL, true},
+                   {"set switch under a card", {"panel 18"}, {"OK"}, 10212075187513666581ULL, true},
+                   {"picker name",
+                    {"existing", "Gastrolind Tropfen"},
+                    {},
+                    7754198892477009691ULL,
+                    true},
+                   {"convert window", {"panel 6"}, {"&Nein"}, 17014681528973402743ULL, true},
+                   {"convert window", {"panel 11"}, {"OK"}, 576142755300356815ULL, true},
+                   {"convert window", {"panel 7"}, {"&Nein"}, 16128848710028848939ULL, true},
+                   {"close box", {"Form19"}, {}, 16405061569224183058ULL, true},
+                   {"search screen", {}, {}, 11450865060154837600ULL, true},
+                   {"list screen open", {}, {}, 7287458522559079803ULL, true},
+                   {"list screen",
+                    {"add from List2", "Matricariae flos"},
+                    {},
+                    11690421563240366316ULL,
+                    true},
+                   {"list screen", {"&Ergänzen"}, {}, 13400093538975605154ULL, true},
+                   {"list screen",
+                    {"add from List2", "Allium cepa"},
+                    {},
+                    4024036893141379930ULL,
+                    true},
+                   {"list screen", {"&Vollinformation", "1"}, {}, 12225974810661497180ULL, true},
+                   {"card button", {"Form3", "&Phyto"}, {}, 11774714455118368704ULL, true},
+                   {"card button", {"Form3", "&Drucken"}, {}, 12587050976939309262ULL, true},
+                   {"key", {"Form3", "F7"}, {}, 11066907015381717472ULL, true},
+                   {"list screen",
+                    {"add from List2", "Calendula"},
+                    {},
+                    13282703459271322488ULL,
+                    true},
+               };
+        // A picker's list refilled after the update window switched the set under it lists
+        // its own files in the name column of their set.
+        QTest::newRow("the PHYTO drugs' list refilled after a HOM merge") << std::vector<Schritt>{
+            {"menu", {"mDrogAnleg"}},
+            {"set switch under a card", {"family option"}},
+            {"menu", {"mDrogBearb"}},
+            {"set switch under a card", {"panel 18"}, {"OK"}, 4294042466910041990ULL, true},
+            {"convert window", {"panel 10"}, {"OK"}},
+            {"picker name", {"new", "Zweite"}},
+        };
+        QTest::newRow("the PHYTO drugs' list refilled under HOM, from the recipes' picker")
+            << std::vector<Schritt>{
+                   {"menu", {"mRezBearb"}},
+                   {"set switch under a card", {"family option"}},
+                   {"set switch under a card", {"panel 18"}, {"OK"}, 14177583448858713889ULL, true},
+                   {"picker name", {"new", "Zweite"}, {}, 15989539007464835940ULL, true},
+               };
+        QTest::newRow("the PHYTO drugs' list refilled under HOM, from the drugs' picker")
+            << std::vector<Schritt>{
+                   {"menu", {"mDrogBearb"}},
+                   {"set switch under a card",
+                    {"family option"},
+                    {},
+                    12533637902519510723ULL,
+                    true},
+                   {"set switch under a card", {"panel 18"}, {"OK"}},
+                   {"picker name", {"new", "Zweite"}, {}, 8144801069573755720ULL, true},
+               };
+        QTest::newRow("the HOM single remedies' list refilled under PHYTO") << std::vector<Schritt>{
+            {"patient card"},
+            {"patient look-up", {"4", "name", "Migräne"}},
+            {"patient look-up", {"1", "name", "Baldrian"}, {}, 2073007827655527113ULL, true},
+            {"close box", {"Form18"}},
+            {"set switch under a card", {"family option"}},
+            {"menu", {"mDrogAnleg"}, {}, 13666085281612148064ULL, true},
+            {"card button", {"Form3", "&HOM"}},
+            {"menu", {"mDrogBearb"}, {}, 5605423194532755640ULL, true},
+            {"set switch under a card", {"panel 17"}, {"OK"}},
+            {"picker name", {"new", "Test"}, {}, 14941935325780565183ULL, true},
+        };
     }
     void fixedWalks() {
         QFETCH(std::vector<Schritt>, schritte);
@@ -1890,9 +2221,9 @@ class RandomWalkTest : public QObject {
         QTest::addColumn<int>("nach");
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("name");
-        // The update's recipe read while swapped in and edited; the swap back's question
-        // answered "Nein" keeps the edit on the card, and "&Speichern" after the swap back
-        // finds the practice's recipe of that name in the file.
+        // The update's recipe read while swapped in and edited; "Ja" to the swap back's question
+        // saves the edit into the swapped-in file, and "&Speichern" with nothing typed after the
+        // swap back finds the practice's other version of that name in the file.
         QTest::newRow("a card across the swap back")
             << std::vector<Schritt>{
                    {"toolbox", {"mDatConv"}},
@@ -1903,7 +2234,7 @@ class RandomWalkTest : public QObject {
                    {"toolbox", {"mDatConv"}},
                    {"picker name", {"existing", "Xiao Yao San"}},
                    {"type", {"Form3", "18", " m75", "left", "insert"}},
-                   {"convert window", {"panel 7"}, {"&Nein", "OK"}},
+                   {"convert window", {"panel 7"}, {"&Ja", "OK"}},
                    {"card button", {"Form3", "&Speichern"}},
                }
             << 0 << "DATV2.TCM" << "Xiao Yao San";

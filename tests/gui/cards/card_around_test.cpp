@@ -309,6 +309,17 @@ class CardAroundTest : public QObject {
         QVERIFY(kopie.contains("\r\n\r\n" + k.box(8) + "\r\n"));
         k.info("mNurName")->trigger();
         QCOMPARE(platform::clipboardText().value_or(""), k.box(1));
+        // The name copy gives the name as last taken with the card's fields: after "Neu " typed
+        // before it, the name as read; after a record copy, as the copy took it.
+        const QString gelesen = k.box(1).trimmed();
+        k.tippen(1, "Neu ", false);
+        QCOMPARE(k.box(1), "Neu " + gelesen);
+        k.info("mNurName")->trigger();
+        QCOMPARE(platform::clipboardText().value_or(""), gelesen);
+        k.info("mDatKopier")->trigger();
+        QVERIFY(platform::clipboardText().value_or("").startsWith("Neu " + gelesen + "\r\n_"));
+        k.info("mNurName")->trigger();
+        QCOMPARE(platform::clipboardText().value_or(""), "Neu " + gelesen);
 
         platform::RichTextField* lang = k.form4.box(1);
         lang->setText("eins   zwei");
