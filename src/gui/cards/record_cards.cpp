@@ -51,6 +51,8 @@ RecordCards::RecordCards(const Kartendaten& daten, const Zustand& zustand,
       form3_(std::make_unique<Form3>(daten, zustand.layout, dienste, umfeld)),
       form4_(std::make_unique<Form4>(daten, zustand.layout, dienste, umfeld, *form3_)),
       komplex_(daten.db, zustand.masken) {
+    form3_->bearbeitung().geaendertFeldTeilen(geaendertFeld_);
+    form4_->bearbeitung().geaendertFeldTeilen(geaendertFeld_);
     form3_->setSchliessen([this] { schliessen(Karte::Seite1); });
     form4_->setSchliessen([this] { schliessen(Karte::Seite2); });
     // The command buttons of both pages: page 1 save 2, overwrite 3, delete-mark 4, new 6;
@@ -181,6 +183,8 @@ void RecordCards::fotoKnopf(Karte seite) {
     platform::PictureBox* bild = seite == Karte::Seite1 ? form3_->bild() : form4_->bild();
     std::int16_t& flag = seite == Karte::Seite1 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
     Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
+    // The photo's name as the boxes show it, an edit still in its box included.
+    if (!d.common.beschaeftigt()) d.records(store::Herkunft::Eingabe).eingabenHolen();
     const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
     const int feld = fotoFeld(art);
     const std::string name =
@@ -280,6 +284,7 @@ void RecordCards::patRezept(Karte seite) {
 
 void RecordCards::setKrankheitskarte(Form18* karte) {
     krankheit_ = karte;
+    karte->bearbeitung().geaendertFeldTeilen(geaendertFeld_);
     const std::pair<int, Schreibbefehl> knoepfe[] = {{2, Schreibbefehl::Speichern},
                                                      {3, Schreibbefehl::Ueberschreiben},
                                                      {4, Schreibbefehl::Entfernen}};

@@ -171,6 +171,9 @@ class RecordCards : public store::CardView,
     // FOTO_AUS of a page: its photo hidden.
     void seitenfotoVerbergen(Karte seite);
 
+    // GEAENDERT_FELD: the field box whose text changed last, 0 after a clean-up.
+    std::int16_t geaendertFeld() const { return geaendertFeld_; }
+
   private:
     // The origin of a command pressed on a page or on the disease card.
     static store::Herkunft herkunft(Karte karte) {
@@ -197,6 +200,10 @@ class RecordCards : public store::CardView,
     std::unique_ptr<Form4> form4_;
     KomplexPruefung komplex_;
     Form18* krankheit_ = nullptr;
+    // GEAENDERT_FELD: the field box whose text changed last (page 1, page 2 or the disease
+    // card; one card is edited at a time), 0 for none; a clean-up sets it back to 0. Shared by
+    // the editing of the three cards.
+    std::int16_t geaendertFeld_ = 0;
     // The kind and set the pages were last laid out for (none before the first layout).
     std::optional<store::Kartenart> gelegt_;
     std::optional<masks::MaskPlan> gelegterPlan_; // and the mask laid for it

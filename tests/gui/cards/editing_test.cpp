@@ -203,7 +203,7 @@ class EditingTest : public QObject {
         QTest::keyClick(k.form3.box(5), Qt::Key_Up);
         QVERIFY(Karten::text(k.form3.box(5)).endsWith("SCHARF"));
         QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(1));
-        QCOMPARE(k.u.program.karte.GEAENDERT_FELD, std::int16_t(0));
+        QCOMPARE(k.u.windows.karten().geaendertFeld(), std::int16_t(0));
     }
 
     // The right button: the Info menu with the copy entries off for drugs and on for recipes;
@@ -285,8 +285,13 @@ class EditingTest : public QObject {
         QTest::keyClick(box, Qt::Key_Shift);
         QCOMPARE(k.u.program.common.ESC_ABBRUCH, std::int16_t(0));
 
+        // Typed and left, so that only F9 can raise the flag again.
+        k.u.program.options.SATZZEICHEN_LEER = 0;
+        VELORIN_ABWARTEN(test::fokusSetzen(*k.form3.box(5)));
+        k.form3.box(5)->select(0, k.form3.box(5)->length());
+        QTest::keyClicks(k.form3.box(5), "BITTER, WARM");
+        VELORIN_ABWARTEN(test::fokusSetzen(*box));
         k.db.setzeTextGeaendert(store::schreibrecht, 0);
-        k.form3.box(5)->setText("BITTER, WARM");
         QTest::keyClick(box, Qt::Key_F9);
         QCOMPARE(Karten::text(k.form3.box(5)), QString("bitter, warm"));
         QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(1));
