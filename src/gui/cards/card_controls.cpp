@@ -1,5 +1,6 @@
 #include "gui/cards/card_controls.hpp"
 
+#include "app/card_window_commands.hpp"
 #include "cards/card_info.hpp"
 #include "cards/hover_texts.hpp"
 #include "gui/cards/cards_surroundings.hpp"
@@ -71,8 +72,7 @@ void Kartenseite::NULLSPRECH() {
 void Kartenseite::hover(int k) {
     Leistenknopf rolle;
     if (!hover_ || !leistenknopf(seite, k, rolle)) return;
-    const std::string text =
-        leistenText(rolle, seite, d.db, d.search.IN_MERKLISTE, d.options, d.karte);
+    const std::string text = d.befehle.leistenText(rolle, seite);
     hover_->unter(*knopf(k), text, 2);
 }
 
