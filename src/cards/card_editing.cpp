@@ -80,24 +80,25 @@ FeldZug FELD_ZUG(Karte karte, int box, int key, std::int16_t geaendertFeld) {
     return z;
 }
 
-void FELD_BEREINIGEN(Karte karte, Feldkasten& kasten, store::RecordStore& records,
-                     std::int16_t& geaendertFeld) {
+Uebergabe FELD_BEREINIGEN(Karte karte, int aktiv, std::int16_t geaendertFeld) {
+    Uebergabe u;
     const int b = karte == Karte::Seite2 ? 2 : geaendertFeld;
     const bool aktivTest = karte != Karte::Seite2;
-    if (b >= 1 && b <= boxAnzahl(karte) && (!aktivTest || kasten.aktiveBox() == b))
-        kasten.setBoxText(b, records.eingabeUebernehmen(feldNummer(karte, b), kasten.boxText(b)));
-    geaendertFeld = 0;
+    if (b >= 1 && b <= boxAnzahl(karte) && (!aktivTest || aktiv == b)) u.boxen.push_back(b);
+    u.geaendertLoeschen = true;
+    return u;
 }
 
-void FELD_VERLASSEN(Karte karte, Feldkasten& kasten, store::RecordStore& records,
-                    std::int16_t& geaendertFeld) {
+Uebergabe FELD_VERLASSEN(Karte karte, int aktiv, std::int16_t geaendertFeld) {
     if (karte == Karte::Seite2) {
         // The long text is tested at every leave of page 2, never cleaned.
-        records.eingabeUebernehmen(kLangtextFeld, kasten.boxText(1));
-        if (geaendertFeld == 2) FELD_BEREINIGEN(karte, kasten, records, geaendertFeld);
-        return;
+        Uebergabe u;
+        if (geaendertFeld == 2) u = FELD_BEREINIGEN(karte, aktiv, geaendertFeld);
+        u.boxen.insert(u.boxen.begin(), 1);
+        return u;
     }
-    if (geaendertFeld > 0) FELD_BEREINIGEN(karte, kasten, records, geaendertFeld);
+    if (geaendertFeld > 0) return FELD_BEREINIGEN(karte, aktiv, geaendertFeld);
+    return {};
 }
 
 int FENSTER_TASTENDRUCK(Karte karte, int zeichen) {

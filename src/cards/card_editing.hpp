@@ -1,8 +1,9 @@
 // Editing on the cards (page 1 Form3, page 2 Form4, the disease card Form18): the field moves
 // of the move keys, the clean-up of a changed box, the typing rules (backslash, the blank after
 // punctuation, Enter swallowed), the window keys and what they change in a selection, and the
-// case clean-up of the whole record. The windows read their boxes, call these and show what
-// comes back. Texts are Windows-1252 bytes.
+// case clean-up of the whole record. The windows call these with what their boxes hold, hand
+// the boxes a clean-up names to the record store and show what comes back. Texts are
+// Windows-1252 bytes.
 #pragma once
 
 #include "cards/picker.hpp"
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velorin::store {
 struct Common;
@@ -45,28 +47,24 @@ FeldZug FELD_ZUG(Karte karte, int box, int keyCode, std::int16_t geaendertFeld);
 
 // --- Clean-up of a changed box ---
 
-// The boxes of one card as the clean-up sees them.
-class Feldkasten {
-  public:
-    virtual ~Feldkasten() = default;
-    virtual std::string boxText(int box) const = 0;
-    // Sets the box's text; counts as a change of the box.
-    virtual void setBoxText(int box, const std::string& text) = 0;
-    // The box that is the card's active control, 0 for none.
-    virtual int aktiveBox() const = 0;
+// The boxes of a card a leave or a move key hands over to the record store's change test
+// (store::RecordStore::eingabenUebernehmen, which shows what it cleaned), and whether
+// GEAENDERT_FELD goes back to 0 then, once the store has shown the cleaned text.
+struct Uebergabe {
+    std::vector<int> boxen;
+    bool geaendertLoeschen = false;
+    bool operator==(const Uebergabe&) const = default;
 };
 
 // The clean-up of the box that GEAENDERT_FELD names (page 2: the synonyms box, when it is the
-// one changed): with the active-box test on page 1 and the disease card, the box's text handed
-// to the record store's change test (the flags rise), the box set to the text it gives back
-// (trimmed, upper-cased with the store's upper-case option), and GEAENDERT_FELD := 0.
-void FELD_BEREINIGEN(Karte karte, Feldkasten& kasten, store::RecordStore& records,
-                     std::int16_t& geaendertFeld);
+// one changed): with the active-box test on page 1 and the disease card (aktiv: the box that is
+// the card's active control, 0 for none), that box handed over with its text, whoever filled
+// it; GEAENDERT_FELD := 0 after.
+Uebergabe FELD_BEREINIGEN(Karte karte, int aktiv, std::int16_t geaendertFeld);
 
-// Leaving a box: page 1 and the disease card the clean-up when a box changed; page 2 first the
-// long text's change test, then the synonyms' clean-up.
-void FELD_VERLASSEN(Karte karte, Feldkasten& kasten, store::RecordStore& records,
-                    std::int16_t& geaendertFeld);
+// Leaving box aktiv: page 1 and the disease card the clean-up when a box changed; page 2 the
+// long text (tested at every leave, never cleaned) and the synonyms' clean-up.
+Uebergabe FELD_VERLASSEN(Karte karte, int aktiv, std::int16_t geaendertFeld);
 
 // --- Typing ---
 

@@ -10,6 +10,8 @@ namespace velorin::cards {
 
 void Krankheitskarte::TEXT_SUCHE() {
     const std::string begriff = store::toUpper(store::trimBlanks(fenster.suchbegriff()));
+    // The therapy text as its box shows it, an edit still in the box included.
+    records.eingabenHolen();
     const std::string text = store::toUpper(db.krankheitskarte.feld(12));
     const auto n = static_cast<std::int32_t>(begriff.size());
     if (n == 0) return;

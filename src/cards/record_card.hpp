@@ -80,12 +80,8 @@ struct RecordCardState {
     std::int16_t FOTO_AN_FORM3 = 0; // page 1 shows a photo or the placeholder
     std::int16_t FOTO_AN_FORM4 = 0; // and page 2
     std::string SCHRIFT_NAME;       // page 1's font name at start, restored after a bubble
-    // The field box whose text changed last (page 1, page 2 or the disease card; one card is
-    // edited at a time), 0 for none; a clean-up sets it back to 0.
-    std::int16_t GEAENDERT_FELD = 0;
-    std::optional<Karte> GEAENDERT_KARTE; // and its card
-    std::string MERK_NAME;                // the shown record's name in the note-list messages
-    std::string MERKLISTE_TITEL;          // their list word, " Merkliste "
+    std::string MERK_NAME;          // the shown record's name in the note-list messages
+    std::string MERKLISTE_TITEL;    // their list word, " Merkliste "
 };
 
 // --- Size ---

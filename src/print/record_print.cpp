@@ -182,6 +182,7 @@ void seitenweiseDrucken(Printer& p, const std::vector<std::string>& zeilen, doub
 
 bool Datensatzdruck::DRUCKBEFEHL() {
     // The PDF file is named after the card's record, as its first name box shows it.
+    records_.eingabenHolen();
     const std::string& name = store::kartenSatz(*db_, karte_).feld(1);
     return druck_->DRUCKLAUF(utf8(store::trimBlanks(name)), [this] { DATENSATZ_DRUCKEN(); });
 }

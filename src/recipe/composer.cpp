@@ -261,6 +261,8 @@ void Rezeptmaske::drucken() {
 }
 
 void Rezeptmaske::vollinfoFaerben() {
+    // The words are found in the fields as the boxes show them.
+    t.records.eingabenHolen();
     const store::CardRecord& karte = t.db.datensatzkarte;
     if (s.REPERT_LISTE == 1) {
         view.suchfeld1Leeren();

@@ -35,6 +35,8 @@ bool Patientenrezept::PATREZEPT_BEFEHL(store::Karte seite) {
     if (options_->REZEPT_MIT_PATNAME != 1)
         mitPatname = common.MELDUNG_ZEIGEN(kPatnameFrage, store::kStyleQuestionNo) == store::kYes;
     patientWaehlen(mitPatname, busy);
+    // The name as its box shows it, an edit still in the box included.
+    records_.eingabenHolen();
     druck_->DRUCK_TITEL = rezeptTitel(patient_, db.datensatzkarte.feld(1), common.clock->today());
     druck_->DRUCKER_WAHL();
     if (druck_->DRUCK_OK != 1) {

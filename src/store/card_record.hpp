@@ -1,12 +1,12 @@
 // The record on a card, held in one place from its reading to its save: where it belongs (kind,
 // set, files and their generation, slot), its name and write protection as read, the fields the
-// card shows, and the user's edits no change test has taken yet. The card windows show it and
-// write every box change into it; the save, the save question, the print and the look-ups read
-// it. Texts are Windows-1252 bytes.
+// card shows, and the user's edits no change test has taken yet. The card windows show it; the
+// store writes into it what it shows and the edits the windows hand over; the save, the save
+// question, the print and the look-ups read it. Texts are Windows-1252 bytes.
 //
-// Only the record code of the store (record_*.cpp), the card's field editing and the swap of the
-// card in use (Database::setCardInUse) change it, through the operations below; every other
-// reader takes the const accessors.
+// Only the record code of the store (record_*.cpp) and the swap of the card in use
+// (Database::setCardInUse) change it, through the operations below; every other reader takes
+// the const accessors.
 #pragma once
 
 #include "store/records.hpp"
@@ -98,14 +98,14 @@ class CardRecord {
     // The fields taken from the screen as they stand (a print, a record copy): the name copy
     // gives field 1 as it stands now.
     void vomSchirmGenommen() { genommenerName_ = felder_[1]; }
-    // A field as the program (or a box the program filled) sets it; pending edits stay.
+    // A field as the program sets it (and its box shows it); pending edits stay.
     void feldSetzen(int k, std::string text) {
         felder_[static_cast<std::size_t>(k)] = std::move(text);
     }
     // Every field emptied by the program; pending edits stay.
     void felderLeeren() { felder_ = {}; }
     // A box the user edited, handed over as field k: the field set and left pending for the
-    // change test (RecordStore::eingabenUebernehmen, eingabeUebernehmen).
+    // change test (RecordStore::eingabenUebernehmen).
     void eingeben(int k, std::string text) {
         feldSetzen(k, std::move(text));
         offen_.set(static_cast<std::size_t>(k));

@@ -23,9 +23,10 @@ class CardView {
     virtual ~CardView() = default;
 
     // Shows a field of the record on the card; the record itself lives in Database's
-    // CardRecord, which every caller has set first. Record card: field k 1 to 25 in page 1's
-    // box k, field 26 in page 2's box 2, field 27 in page 2's box 1. Disease card: field k in
-    // box k (1 to 12).
+    // CardRecord, which the store sets to what the box then holds: a box shows a field with
+    // its line breaks as CR LF. Record card: field k 1 to 25 in page 1's box k, field 26 in
+    // page 2's box 2, field 27 in page 2's box 1. Disease card: field k in box k (1 to 12).
+    // A box shown is no edit of the user's: a fill replaces an edit standing in it.
     virtual void showRecordField(int k, const std::string& text) = 0;
     virtual void showDiseaseField(int k, const std::string& text) = 0;
     // Page 2's title line (Text5).
@@ -47,9 +48,10 @@ class CardView {
     // Set the command captions of both card pages again, for the kind of the record card's own
     // record (store::kartenArt), whatever kind another step left in force.
     virtual void KNOPF_TEXTE() {}
-    // Hands over every box the user edited since the program last filled it, the box was left or
-    // it was last handed over, and forgets them: the one way the user's edits reach a step
-    // (RecordStore::eingabenUebernehmen), which runs the change test on them.
+    // Hands over every box the user edited since the program last filled it or it was last
+    // handed over, and every box a leave marked for the hand-over, and forgets them: the one
+    // way the user's edits reach the record (RecordStore::eingabenUebernehmen, which runs the
+    // change test on them, and eingabenHolen). A box's change marks it, nothing else.
     virtual std::vector<Eingabe> eingabenUebergeben() = 0;
     // Shows the cleaned text of a box the user edited, as leaving the box shows it: a box that
     // holds the focus keeps its caret where the text allows.

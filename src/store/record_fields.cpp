@@ -38,12 +38,22 @@ void RecordStore::karteZuordnen() {
     if (!krankheit) card.satzGebunden();
 }
 
+void RecordStore::feldAnzeigen(bool krankheit, int feld, const std::string& text) {
+    // A box gives its line breaks back as CR LF, whatever bytes it was shown: the record holds
+    // what the box shows, so that a save writes what the user saw.
+    (krankheit ? db.krankheitskarte : db.datensatzkarte).feldSetzen(feld, toCrLf(text));
+    if (krankheit)
+        card.showDiseaseField(feld, text);
+    else
+        card.showRecordField(feld, text);
+}
+
 void RecordStore::zeigen(bool titel, bool gelesen) {
     db.setCardInUse(schreibrecht, false);
     CardRecord& k = karte();
     k.binden(bindungInKraft(gelesen, false), db.FELD, BIB_FELDER);
     for (int f = 1; f <= BIB_FELDER; ++f)
-        card.showRecordField(f, db.FELD[f]);
+        feldAnzeigen(false, f, db.FELD[f]);
     if (titel) card.showTitle(k.feld(1));
     card.satzGebunden();
 }
@@ -58,6 +68,7 @@ void RecordStore::DATENSATZ_ZEIGEN() {
 }
 
 void RecordStore::FELDER_AUS_MASKE() {
+    eingabenHolen();
     CardRecord& k = db.datensatzkarte;
     for (int f = 1; f <= BIB_FELDER; ++f)
         db.FELD[f] = k.feld(f);
@@ -72,10 +83,11 @@ void RecordStore::krankheitZeigen(bool gelesen) {
     db.setCardInUse(schreibrecht, true);
     karte().binden(bindungInKraft(gelesen, true), db.FELD, KRANKHEIT_FELDER);
     for (int f = 1; f <= KRANKHEIT_FELDER; ++f)
-        card.showDiseaseField(f, db.FELD[f]);
+        feldAnzeigen(true, f, db.FELD[f]);
 }
 
 void RecordStore::KRANKHEIT_AUS_MASKE() {
+    eingabenHolen();
     const CardRecord& k = db.krankheitskarte;
     for (int f = 1; f <= KRANKHEIT_FELDER; ++f)
         db.FELD[f] = k.feld(f);
@@ -84,20 +96,22 @@ void RecordStore::KRANKHEIT_AUS_MASKE() {
 void RecordStore::feldZeigen(int feld, const std::string& text) {
     if (feld < 1 || feld > BIB_FELDER) return;
     eingabenUebernehmen();
-    db.datensatzkarte.feldSetzen(feld, text);
-    card.showRecordField(feld, text);
+    feldAnzeigen(false, feld, text);
 }
 
 void RecordStore::krankheitsfeldZeigen(int feld, const std::string& text) {
     if (feld < 1 || feld > KRANKHEIT_FELDER) return;
     eingabenUebernehmen();
-    db.krankheitskarte.feldSetzen(feld, text);
-    card.showDiseaseField(feld, text);
+    feldAnzeigen(true, feld, text);
+}
+
+void RecordStore::eingabenHolen() {
+    for (Eingabe& e : card.eingabenUebergeben())
+        (e.krankheit ? db.krankheitskarte : db.datensatzkarte).eingeben(e.feld, std::move(e.text));
 }
 
 void RecordStore::eingabenUebernehmen() {
-    for (Eingabe& e : card.eingabenUebergeben())
-        (e.krankheit ? db.krankheitskarte : db.datensatzkarte).eingeben(e.feld, std::move(e.text));
+    eingabenHolen();
     // Each card's flags are its own: in force for the card in use, kept with the other's record.
     for (const bool krankheit : {false, true}) {
         CardRecord& k = krankheit ? db.krankheitskarte : db.datensatzkarte;
@@ -106,15 +120,6 @@ void RecordStore::eingabenUebernehmen() {
             if (aenderungPruefen(krankheit, f)) card.eingabeZeigen(krankheit, f, k.feld(f));
         }
     }
-}
-
-std::string RecordStore::eingabeUebernehmen(int feld, const std::string& text) {
-    if (feld < 1 || feld >= CardRecord::kFeldPlaetze) return text;
-    const bool krankheit = eigeneKrankheitskarte();
-    CardRecord& k = krankheit ? db.krankheitskarte : db.datensatzkarte;
-    k.eingeben(feld, text);
-    aenderungPruefen(krankheit, feld);
-    return k.feld(feld);
 }
 
 void RecordStore::FELDER_LOESCHEN() {

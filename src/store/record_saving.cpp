@@ -479,13 +479,8 @@ void RecordStore::eingabenVerwerfen() {
                 trimBlanks(k.gelesen()[static_cast<std::size_t>(f)]);
     }
     k.binden(k.bindung(), felder, anzahl);
-    for (int f = 1; f <= anzahl; ++f) {
-        const auto i = static_cast<std::size_t>(f);
-        if (krankheit)
-            card.showDiseaseField(f, felder[i]);
-        else
-            card.showRecordField(f, felder[i]);
-    }
+    for (int f = 1; f <= anzahl; ++f)
+        feldAnzeigen(krankheit, f, felder[static_cast<std::size_t>(f)]);
     if (!krankheit && k.satzNr() >= 2) card.showTitle(felder[1]);
 }
 

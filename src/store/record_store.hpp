@@ -157,22 +157,24 @@ class RecordStore {
     // the user's pending edits are taken first, then the field is set in the record and shown.
     void feldZeigen(int feld, const std::string& text);
     void krankheitsfeldZeigen(int feld, const std::string& text);
-    // Takes the user's edits: the card view hands over the boxes the user edited, each a pending
-    // edit of its card's record, and the change test runs on every pending edit of both cards,
-    // so the change flags stand (each card's its own) and the cleaned texts stand in the records
-    // and the boxes. The save commands, the save question and every fill of a field by the
-    // program run it first.
+    // Takes the user's edits: the card view hands over the boxes the user edited or a leave
+    // marked (eingabenHolen), and the change test runs on every pending edit of both cards, so
+    // the change flags stand (each card's its own) and the cleaned texts stand in the records
+    // and the boxes. Leaving a box, the save commands, the save question and every fill of a
+    // field by the program run it first: the one way an edit reaches a record.
     void eingabenUebernehmen();
-    // One box left by the user (the clean-up of the card's field editing): its text handed over
-    // as field feld of the store's own card and the change test run on it; returns the text
-    // the box is to show.
-    std::string eingabeUebernehmen(int feld, const std::string& text);
+    // The hand-over alone: each box handed over becomes a pending edit of its card's record,
+    // which the next eingabenUebernehmen tests. A step that reads the record as the boxes show
+    // it (a print, a copy, a find in a box) runs it first.
+    void eingabenHolen();
     void FELDER_IN_MASKE();
     // The card view's command bars and photo button, for a step that left another record on
     // the card than the store put there itself.
     void knopfTexte() { card.KNOPF_TEXTE(); }
     void fotoKnopfPruefen() { card.FOTO_KNOPF_PRUF(); }
     void DATENSATZ_ZEIGEN();
+    // The card's fields as the boxes show them, the user's edits included (eingabenHolen),
+    // into FELD untrimmed.
     void FELDER_AUS_MASKE();
     void KRANKHEIT_IN_MASKE();
     void KRANKHEIT_AUS_MASKE();
@@ -282,6 +284,9 @@ class RecordStore {
     bool speichern(bool krankheit, std::int16_t satzNr);
     // Whether the card's files may be written: a rollback owed to them is put back first.
     bool ruecknahmeGeklaert();
+    // Field feld of the record card's or the disease card's record shown in its box and set
+    // in the record as the box then holds it (line breaks as CR LF).
+    void feldAnzeigen(bool krankheit, int feld, const std::string& text);
     // A whole record onto the record card or the disease card; gelesen: read from its files.
     void zeigen(bool titel, bool gelesen);
     void krankheitZeigen(bool gelesen);

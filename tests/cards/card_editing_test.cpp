@@ -30,18 +30,6 @@ std::string tippen(Karte karte, int box, char c, const std::string& text, int se
                      std::string(1, static_cast<char>(t.zeichen)));
 }
 
-struct Kasten : cards::Feldkasten {
-    std::string boxText(int box) const override { return boxen[box]; }
-    void setBoxText(int box, const std::string& text) override {
-        boxen[box] = text;
-        ++saetze;
-    }
-    int aktiveBox() const override { return aktiv; }
-    std::string boxen[26];
-    int aktiv = 0;
-    int saetze = 0;
-};
-
 } // namespace
 
 TEST(CardEditing, MoveTables) {
@@ -126,9 +114,39 @@ TEST(CardEditing, PunctuationRules) {
     EXPECT_EQ(cards::FENSTER_TASTENDRUCK(Karte::Seite2, kEnter), kEnter);
 }
 
+// The boxes a leave or a move key hands over: the one GEAENDERT_FELD names where it is the
+// active box (page 2: the synonyms when changed, the long text always); GEAENDERT_FELD cleared
+// whenever a clean-up ran.
+TEST(CardEditing, TheCleanUpNamesTheBoxesToHandOver) {
+    using U = cards::Uebergabe;
+    struct Fall {
+        Karte karte;
+        int aktiv;
+        std::int16_t geaendert;
+        U verlassen;
+        U bereinigen;
+    };
+    const Fall faelle[] = {
+        {Karte::Seite1, 3, 3, {{3}, true}, {{3}, true}},
+        {Karte::Seite1, 3, 7, {{}, true}, {{}, true}}, // filled by the program, not active
+        {Karte::Seite1, 3, 0, {{}, false}, {{}, true}},
+        {Karte::Seite1, 0, 3, {{}, true}, {{}, true}},
+        {Karte::Krankheitskarte, 12, 12, {{12}, true}, {{12}, true}},
+        {Karte::Krankheitskarte, 13, 13, {{}, true}, {{}, true}}, // no box 13
+        {Karte::Seite2, 1, 2, {{1, 2}, true}, {{2}, true}},
+        {Karte::Seite2, 2, 2, {{1, 2}, true}, {{2}, true}},
+        {Karte::Seite2, 2, 1, {{1}, false}, {{2}, true}},
+        {Karte::Seite2, 1, 0, {{1}, false}, {{2}, true}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(cards::FELD_VERLASSEN(f.karte, f.aktiv, f.geaendert), f.verlassen)
+            << int(f.karte) << " box " << f.aktiv << " changed " << f.geaendert;
+        EXPECT_EQ(cards::FELD_BEREINIGEN(f.karte, f.aktiv, f.geaendert), f.bereinigen)
+            << int(f.karte) << " box " << f.aktiv << " changed " << f.geaendert;
+    }
+}
+
 struct CleanUp : test::RecordFixture {
-    Kasten kasten;
-    std::int16_t geaendert = 0;
     // A store of the program with GROSSSCHRIFT on.
     store::RecordStore gross =
         test::Satzzugang::satzspeicher(common, db, card, picker, std::nullopt,
@@ -145,48 +163,41 @@ struct CleanUp : test::RecordFixture {
     }
 };
 
+// What the user typed, handed over by a leave as the window hands it over (the boxes the
+// clean-up names, then the store's change test): the record and the box hold it cleaned.
 TEST_F(CleanUp, TrimsAndSetsTheFlagsOfRealChangesOnly) {
     // Trailing blanks only: cleaned, no flag.
-    kasten.boxen[1] = "Baldrian  ";
-    kasten.aktiv = 1;
-    geaendert = 1;
-    cards::FELD_VERLASSEN(Karte::Seite1, kasten, store, geaendert);
-    EXPECT_EQ(kasten.boxen[1], "Baldrian");
+    card.tippen(1, "Baldrian  ");
+    EXPECT_EQ(cards::FELD_VERLASSEN(Karte::Seite1, 1, 1).boxen, std::vector<int>{1});
+    store.eingabenUebernehmen();
+    EXPECT_EQ(card.form3[1], "Baldrian");
+    EXPECT_EQ(db.datensatzkarte.feld(1), "Baldrian");
     EXPECT_EQ(db.NAME_GEAENDERT, 0);
-    EXPECT_EQ(geaendert, 0);
 
     // One letter changed: the name flag; with GROSSSCHRIFT upper-cased.
-    kasten.boxen[1] = " Baldrin ";
-    geaendert = 1;
-    cards::FELD_VERLASSEN(Karte::Seite1, kasten, gross, geaendert);
-    EXPECT_EQ(kasten.boxen[1], "BALDRIN");
+    card.tippen(1, " Baldrin ");
+    gross.eingabenUebernehmen();
+    EXPECT_EQ(card.form3[1], "BALDRIN");
+    EXPECT_EQ(db.datensatzkarte.feld(1), "BALDRIN");
     EXPECT_EQ(db.NAME_GEAENDERT, 1);
-    EXPECT_EQ(db.TEXT_GEAENDERT, 0);
-
-    // A box filled by the program, not the active one: left as it is, the index cleared.
-    kasten.boxen[7] = "Schlaf und mehr ";
-    kasten.saetze = 0;
-    geaendert = 7;
-    cards::FELD_VERLASSEN(Karte::Seite1, kasten, store, geaendert);
-    EXPECT_EQ(kasten.saetze, 0);
-    EXPECT_EQ(geaendert, 0);
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);
 }
 
 TEST_F(CleanUp, PageTwoTestsTheLongTextAndCleansTheSynonyms) {
-    kasten.boxen[1] = "Lang ";
-    kasten.boxen[2] = " katzenkraut ";
-    geaendert = 2;
-    cards::FELD_VERLASSEN(Karte::Seite2, kasten, gross, geaendert);
-    EXPECT_EQ(kasten.boxen[2], "KATZENKRAUT");
-    EXPECT_EQ(kasten.boxen[1], "Lang "); // the long text keeps its case and blanks
-    EXPECT_EQ(db.TEXT_GEAENDERT, 1);     // the synonyms' case changed
+    card.tippen(27, "Lang ");
+    card.tippen(26, " katzenkraut ");
+    gross.eingabenUebernehmen();
+    EXPECT_EQ(card.form4[2], "KATZENKRAUT");
+    EXPECT_EQ(db.datensatzkarte.feld(26), "KATZENKRAUT");
+    EXPECT_EQ(card.form4[1], "Lang "); // the long text keeps its case and blanks
+    EXPECT_EQ(db.datensatzkarte.feld(27), "Lang ");
+    EXPECT_EQ(db.TEXT_GEAENDERT, 1); // the synonyms' case changed
     db.setzeTextGeaendert(store::schreibrecht, 0);
-    kasten.boxen[1] = "Lang, länger";
+    card.tippen(27, "Lang, länger");
     // A print put the edited text into the shared field buffer: the test compares with the
     // record as read all the same.
     db.FELD[27] = "Lang, länger";
-    cards::FELD_VERLASSEN(Karte::Seite2, kasten, store, geaendert);
+    store.eingabenUebernehmen();
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
 }
 

@@ -16,6 +16,8 @@
 #include <QTextBlock>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace velorin::platform;
 namespace store = velorin::store;
@@ -93,6 +95,37 @@ class RichTextFieldTest : public QObject {
         QCOMPARE(QByteArray::fromStdString(field.text()), back);
         QCOMPARE(field.length(), length);
         QCOMPARE(field.document()->toRawText().replace(QChar::ParagraphSeparator, '\n'), shown);
+    }
+
+    // Whatever the program sets, the box gives back byte for byte, but that a line break
+    // comes back as CR LF whatever its bytes were: every byte between two letters, the line
+    // breaks alone, doubled and reversed, blanks around; in both kinds of box.
+    void everyByteComesBackWithCrLfBreaks() {
+        std::vector<std::pair<std::string, std::string>> faelle; // set, back
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const std::string zurueck = c == '\r' || c == '\n' ? "\r\n" : std::string(1, c);
+            faelle.push_back({std::string("a") + c + "b", "a" + zurueck + "b"});
+        }
+        faelle.push_back({"a\r\nb", "a\r\nb"});
+        faelle.push_back({"a\n\rb", "a\r\n\r\nb"});
+        faelle.push_back({"a\n\nb", "a\r\n\r\nb"});
+        faelle.push_back({"a\r\rb", "a\r\n\r\nb"});
+        faelle.push_back({"\na\r", "\r\na\r\n"});
+        faelle.push_back({"  a  b  ", "  a  b  "});
+        QStringList fehler;
+        for (const Kind kind : {Kind::ShortField, Kind::LongText}) {
+            RichTextField field(kind);
+            for (const auto& [gesetzt, zurueck] : faelle) {
+                field.setText(gesetzt);
+                if (field.text() != zurueck)
+                    fehler << QString("%1 %2 -> %3")
+                                  .arg(kind == Kind::ShortField ? "short" : "long",
+                                       QByteArray::fromStdString(gesetzt).toHex(' '),
+                                       QByteArray::fromStdString(field.text()).toHex(' '));
+            }
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join("; ")));
     }
 
     // Typed and pasted characters the code page lacks become "?"; the others stay.

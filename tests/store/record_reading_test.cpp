@@ -245,11 +245,15 @@ TEST_F(RecordFixture, ChangeTest) {
         RecordStore pruefer = velorin::test::Satzzugang::satzspeicher(
             common, db, card, picker, std::nullopt, Speicherung::Dauerhaft,
             c.gross ? Grossschrift::An : Grossschrift::Aus);
-        const std::string sauber = pruefer.eingabeUebernehmen(c.field, utf8ToCp1252(c.text));
+        // Typed into the box and handed over, as a leave or a save hands it over.
+        card.tippen(c.field, utf8ToCp1252(c.text));
+        pruefer.eingabenUebernehmen();
         EXPECT_EQ(db.NAME_GEAENDERT, c.name) << c.text;
         EXPECT_EQ(db.TEXT_GEAENDERT, c.textChanged) << c.text;
-        EXPECT_EQ(cp1252ToUtf8(sauber), c.after) << c.text;
-        EXPECT_EQ(db.datensatzkarte.feld(c.field), sauber) << c.text;
+        EXPECT_EQ(cp1252ToUtf8(db.datensatzkarte.feld(c.field)), c.after) << c.text;
+        // The box shows what the record holds.
+        EXPECT_EQ(cp1252ToUtf8(c.field == 27 ? card.form4[1] : card.form3[c.field]), c.after)
+            << c.text;
         EXPECT_FALSE(db.datensatzkarte.eingabenOffen()) << c.text;
     }
 }

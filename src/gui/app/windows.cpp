@@ -1,6 +1,7 @@
 #include "gui/app/windows.hpp"
 
 #include "app/billing_window_commands.hpp"
+#include "app/card_window_commands.hpp"
 #include "app/main_menu.hpp"
 #include "app/main_window_commands.hpp"
 #include "app/maintenance_window_commands.hpp"
@@ -72,9 +73,10 @@ satzquelle(const std::unique_ptr<Verbund>& verbund) {
     return [&verbund](store::Herkunft herkunft) { return verbund->records(herkunft); };
 }
 
-// The program state the card windows (Form2, Form3, Form4, Form18) work on.
-cards::ui::Kartendaten kartendaten(Program& p, const std::unique_ptr<Verbund>& verbund) {
-    return {{p.common, p.db, p.options, p.search, satzquelle(verbund)}, p.karte, p.rezept};
+// The program state the card windows (Form2, Form3, Form4, Form18) work on, and their commands.
+cards::ui::Kartendaten kartendaten(Program& p, const std::unique_ptr<Verbund>& verbund,
+                                   Kartenbefehle& befehle) {
+    return {{p.common, p.db, p.options, p.search, satzquelle(verbund), befehle}, p.karte, p.rezept};
 }
 
 } // namespace
@@ -85,7 +87,9 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       abrechnungsbefehle_(std::make_unique<Abrechnungsbefehle>(program)),
       busyPointer_(std::make_unique<platform::QtBusyPointer>(false)),
       kartenAnschluss_(std::make_unique<KartenAnschluss>(
-          KartenAnschluss::Zustand{program.common, program.db, program.options, *karteibefehle_, satzquelle(verbund_)}, *this)),
+          KartenAnschluss::Zustand{program.common, program.db, program.options, *karteibefehle_,
+                                   satzquelle(verbund_)},
+          *this)),
       suchumschaltung_(std::make_unique<Suchumschaltung>(*this)),
       rezeptAnschluss_(std::make_unique<RezeptAnschluss>(*this)),
       karteiAnschluss_(std::make_unique<KarteiAnschluss>(*this)),
@@ -104,11 +108,12 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           *this)),
       suchSchrittAusfuehrer_(
           std::make_unique<search::ui::SuchSchrittAusfuehrer>(*kartenAnschluss_)),
-      form23_(std::make_unique<Form23>()),
-      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program, verbund_), *this,
-                                                *kartenSchrittAusfuehrer_, *kartenAnschluss_)),
+      form23_(std::make_unique<Form23>()), kartenbefehle_(std::make_unique<Kartenbefehle>(program)),
+      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program, verbund_, *kartenbefehle_),
+                                                *this, *kartenSchrittAusfuehrer_,
+                                                *kartenAnschluss_)),
       karten_(std::make_unique<cards::ui::RecordCards>(
-          kartendaten(program, verbund_),
+          kartendaten(program, verbund_, *kartenbefehle_),
           cards::ui::RecordCards::Zustand{program.layout, program.masken, program.PROGRAMM_TITEL},
           *this, *kartenSchrittAusfuehrer_, *programmSchrittAusfuehrer_, *kartenAnschluss_)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
@@ -127,8 +132,8 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form16_(texteditor(program, *textbefehle_, *this, *form11_, texts::EditorArt::Rezeptkopf)),
       form17_(texteditor(program, *textbefehle_, *this, *form11_, texts::EditorArt::Serienbrief)),
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
-      form18_(std::make_unique<cards::ui::Form18>(kartendaten(program, verbund_), program.masken,
-                                                  program.PROGRAMM_TITEL, *this,
+      form18_(std::make_unique<cards::ui::Form18>(kartendaten(program, verbund_, *kartenbefehle_),
+                                                  program.masken, program.PROGRAMM_TITEL, *this,
                                                   *kartenSchrittAusfuehrer_, *kartenAnschluss_)),
       form19_(std::make_unique<maintenance::ui::Form19>(
           maintenance::ui::Form19::Zustand{program.common, program.db, program.updStatus,
@@ -136,8 +141,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           *this, *updateSchrittAusfuehrer_, *konvertierAnschluss_)),
       form9_(std::make_unique<patients::ui::Form9>(
           patients::ui::Form9::Zustand{program.common, program.db, program.options, program.kartei,
-                                       program.abrechnung, program.PROGRAMM_TITEL,
-                                       *karteibefehle_},
+                                       program.abrechnung, program.PROGRAMM_TITEL, *karteibefehle_},
           *this, *karteiAnschluss_)),
       form15_(std::make_unique<texts::ui::Form15>(program.common, program.options, *textbefehle_,
                                                   *this)),

@@ -31,6 +31,7 @@ class Launcher;
 }
 
 namespace velorin::app {
+class Kartenbefehle;
 struct Program;
 struct Verbund;
 class Hauptfensterbefehle;
@@ -245,6 +246,8 @@ class Windows : public gui::Fensterdienste, public HauptmenueUmfeld {
     // The steps on the search windows.
     std::unique_ptr<search::ui::SuchSchrittAusfuehrer> suchSchrittAusfuehrer_;
     std::unique_ptr<Form23> form23_;
+    // What the card windows do to the program's state (before them: they hold it).
+    std::unique_ptr<Kartenbefehle> kartenbefehle_;
     std::unique_ptr<cards::ui::Form2> form2_;                 // the record picker
     std::unique_ptr<cards::ui::RecordCards> karten_;          // the record card's two pages
     std::unique_ptr<search::ui::Form22> form22_;              // the keyword popup

@@ -1,5 +1,6 @@
 #include "gui/cards/card_controls.hpp"
 
+#include "app/card_window_commands.hpp"
 #include "cards/card_info.hpp"
 #include "cards/hover_texts.hpp"
 #include "gui/cards/cards_surroundings.hpp"
@@ -71,8 +72,7 @@ void Kartenseite::NULLSPRECH() {
 void Kartenseite::hover(int k) {
     Leistenknopf rolle;
     if (!hover_ || !leistenknopf(seite, k, rolle)) return;
-    const std::string text =
-        leistenText(rolle, seite, d.db, d.search.IN_MERKLISTE, d.options, d.karte);
+    const std::string text = d.befehle.leistenText(rolle, seite);
     hover_->unter(*knopf(k), text, 2);
 }
 
@@ -186,9 +186,7 @@ bool datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
     d.common.ESC_ABBRUCH = 0;
     if (d.common.besetzt()) return false;
     nullsprech();
-    print::Datensatzdruck(d.db, d.records(store::Herkunft::Druck), d.options, druck,
-                          std::move(werte), karte)
-        .DRUCKBEFEHL();
+    d.befehle.datensatzDrucken(d.records(store::Herkunft::Druck), druck, std::move(werte), karte);
     return true;
 }
 

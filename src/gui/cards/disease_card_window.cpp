@@ -1,5 +1,6 @@
 #include "gui/cards/disease_card_window.hpp"
 
+#include "app/card_window_commands.hpp"
 #include "cards/hover_texts.hpp"
 #include "cards/masks/field_masks.hpp"
 #include "cards/masks/mask_plan.hpp"
@@ -252,8 +253,7 @@ void Form18::boxenVerbinden() {
 Form18::~Form18() = default;
 
 Krankheitskarte Form18::karte(store::Herkunft herkunft) {
-    return Krankheitskarte({d.common, d.db, d.search, zustand_}, d.records(herkunft),
-                           kartenSchritte, *this);
+    return d.befehle.krankheitskarte(zustand_, d.records(herkunft), kartenSchritte, *this);
 }
 
 std::string Form18::box(int k) const {

@@ -1,5 +1,6 @@
 #include "gui/cards/field_editing.hpp"
 
+#include "app/card_window_commands.hpp"
 #include "gui/cards/cards_surroundings.hpp"
 #include "gui/common/window_services.hpp"
 #include "layout/window_layout.hpp"
@@ -12,24 +13,6 @@
 #include <algorithm>
 
 namespace velorin::cards::ui {
-
-// The boxes as the clean-up sees them, with the box that counts as the active control.
-class Feldbearbeitung::Kasten : public Feldkasten {
-  public:
-    Kasten(const std::vector<platform::RichTextField*>& boxen, int aktiv)
-        : boxen(boxen), aktiv(aktiv) {}
-    std::string boxText(int box) const override {
-        return boxen[static_cast<std::size_t>(box)]->text();
-    }
-    void setBoxText(int box, const std::string& text) override {
-        boxen[static_cast<std::size_t>(box)]->setText(text);
-    }
-    int aktiveBox() const override { return aktiv; }
-
-  private:
-    const std::vector<platform::RichTextField*>& boxen;
-    int aktiv;
-};
 
 // Keeps the selection of a box that holds its window's focus while the program sets its text:
 // the user types on where the caret stood.
@@ -61,14 +44,13 @@ Feldbearbeitung::Feldbearbeitung(QWidget* fenster, Karte karte,
     for (std::size_t k = 1; k < boxen_.size(); ++k) {
         platform::RichTextField* b = boxen_[k];
         const int box = static_cast<int>(k);
-        // Every change of a box, the user's or the program's, goes into the record; a fill by
-        // the program replaces what the user typed there. An edit of the user stays the box's
-        // until a leave handling or a step takes it over.
-        connect(b, &platform::RichTextField::changed, this, [this, box, b] {
-            satz().feldSetzen(feldNummer(karte_, box), b->text());
+        // A change of a box, the user's or the program's, makes it the box changed last; a
+        // fill by the program replaces what the user typed there. The box is a view: an edit
+        // of the user stays the box's until a leave handling or a step hands it to the record
+        // store, which writes the record.
+        connect(b, &platform::RichTextField::changed, this, [this, box] {
             bearbeitet_[static_cast<std::size_t>(box)] = false;
-            d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(box);
-            d.karte.GEAENDERT_KARTE = karte_;
+            *geaendertFeld_ = static_cast<std::int16_t>(box);
         });
         connect(b, &platform::RichTextField::edited, this,
                 [this, box] { bearbeitet_[static_cast<std::size_t>(box)] = true; });
@@ -79,10 +61,6 @@ Feldbearbeitung::Feldbearbeitung(QWidget* fenster, Karte karte,
         connect(b, &platform::RichTextField::leave, this, [this, box] { verlassen(box); });
         connect(b, &platform::RichTextField::windowLeft, this, [this] { fensterVerlassen(); });
     }
-}
-
-store::CardRecord& Feldbearbeitung::satz() const {
-    return karte_ == Karte::Krankheitskarte ? d.db.krankheitskarte : d.db.datensatzkarte;
 }
 
 bool Feldbearbeitung::offen(int box) const {
@@ -114,22 +92,28 @@ void Feldbearbeitung::eingabeZeigen(int feld, const std::string& text) {
     b->setText(text);
 }
 
+void Feldbearbeitung::geaendertFeldTeilen(std::int16_t& geaendertFeld) {
+    geaendertFeld_ = &geaendertFeld;
+}
+
+void Feldbearbeitung::uebergeben(const Uebergabe& u, store::RecordStore& records) {
+    // A box the clean-up names is handed over with its text, whoever filled it; the store
+    // writes the record and shows the cleaned text.
+    for (const int box : u.boxen)
+        bearbeitet_[static_cast<std::size_t>(box)] = true;
+    if (!u.boxen.empty()) records.eingabenUebernehmen();
+    if (u.geaendertLoeschen) *geaendertFeld_ = 0;
+}
+
 void Feldbearbeitung::verlassen(int aktiv) {
     // A box that keeps the card's focus (its window went behind another one) is typed on
     // where it stood when the window comes back, though the clean-up set its text anew.
     const AuswahlHalten auswahl(fenster_,
                                 aktiv == 0 ? nullptr : boxen_[static_cast<std::size_t>(aktiv)]);
-    Kasten kasten(boxen_, aktiv);
     // The change test sets the change flags of this card.
     auto records = d.records(eingabe());
-    if (aktiv != 0 && offen(aktiv)) {
-        d.karte.GEAENDERT_FELD = static_cast<std::int16_t>(aktiv);
-        d.karte.GEAENDERT_KARTE = karte_;
-    }
-    FELD_VERLASSEN(karte_, kasten, records, d.karte.GEAENDERT_FELD);
-    // The change test has taken the box (page 2 tests the long text at every leave).
-    if (aktiv != 0) bearbeitet_[static_cast<std::size_t>(aktiv)] = false;
-    if (karte_ == Karte::Seite2) bearbeitet_[1] = false;
+    if (aktiv != 0 && offen(aktiv)) *geaendertFeld_ = static_cast<std::int16_t>(aktiv);
+    uebergeben(FELD_VERLASSEN(karte_, aktiv, *geaendertFeld_), records);
 }
 
 void Feldbearbeitung::fensterVerlassen() {
@@ -140,11 +124,10 @@ void Feldbearbeitung::fensterVerlassen() {
 }
 
 void Feldbearbeitung::tasteUnten(int box, int& keyCode) {
-    const FeldZug zug = FELD_ZUG(karte_, box, keyCode, d.karte.GEAENDERT_FELD);
+    const FeldZug zug = FELD_ZUG(karte_, box, keyCode, *geaendertFeld_);
     if (zug.bereinigen) {
-        Kasten kasten(boxen_, box);
         auto records = d.records(eingabe());
-        FELD_BEREINIGEN(karte_, kasten, records, d.karte.GEAENDERT_FELD);
+        uebergeben(FELD_BEREINIGEN(karte_, box, *geaendertFeld_), records);
     }
     if (zug.ziel != 0 && zug.ziel != box) boxen_[static_cast<std::size_t>(zug.ziel)]->setFocus();
     if (zug.verbraucht) keyCode = 0;
@@ -184,9 +167,9 @@ void Feldbearbeitung::fensterTaste(int& keyCode) {
     case Tastenbefehl::RezeptF6:
     case Tastenbefehl::RezeptF7: {
         auto records = d.records(kartenbefehl());
-        recipe::REZ_NAMEN_WECHSELN(befehl == Tastenbefehl::RezeptF6 ? recipe::RezeptNamen::F6
-                                                                    : recipe::RezeptNamen::F7,
-                                   d.rezept, d.search, d.common, d.db, records);
+        d.befehle.rezeptNamenWechseln(befehl == Tastenbefehl::RezeptF6 ? recipe::RezeptNamen::F6
+                                                                       : recipe::RezeptNamen::F7,
+                                      records);
         break;
     }
     case Tastenbefehl::Grossklein: {

@@ -1,8 +1,9 @@
 // The editing of one card's field boxes (page 1, page 2 or the disease card): every change
 // noted in GEAENDERT_FELD, the move keys with the clean-up, the typing rules, the clean-up when a
 // box is left (also by its window going behind another), the hand-over of the boxes the user
-// edited to a step that takes them, and the keys the card window previews. The rules are the
-// core's and the record store's; this applies them to the boxes.
+// edited to the record store, and the keys the card window previews. A box is a view: the
+// record store writes the record from what is handed over and shows what it sets. The rules
+// are the core's and the record store's; this applies them to the boxes.
 #pragma once
 
 #include "cards/card_editing.hpp"
@@ -27,9 +28,13 @@ class Feldbearbeitung : public QObject {
     Feldbearbeitung(QWidget* fenster, Karte karte, std::vector<platform::RichTextField*> boxen,
                     const Kartendaten& daten, gui::Fensterdienste& dienste, KartenUmfeld& umfeld);
 
-    // The boxes of this card the user edited and no leave handling has taken since, handed over
-    // once to a step (store::CardView::eingabenUebergeben) and forgotten here.
+    // The boxes of this card the user edited, or a leave handling marked, since they were last
+    // handed over or filled, handed over once to the record store
+    // (store::CardView::eingabenUebergeben) and forgotten here.
     std::vector<store::Eingabe> eingabenUebergeben();
+    // GEAENDERT_FELD, the box changed last: one for the three cards, which their window set
+    // shares (until then the card's own).
+    void geaendertFeldTeilen(std::int16_t& geaendertFeld);
     // The cleaned text of a record field the user edited, shown in its box; a box that holds the
     // focus keeps its caret.
     void eingabeZeigen(int feld, const std::string& text);
@@ -42,8 +47,9 @@ class Feldbearbeitung : public QObject {
     int boxNummer(const QWidget* w) const;
 
   private:
-    class Kasten;
     class AuswahlHalten;
+    // Marks the boxes a clean-up names and has the record store take every marked box.
+    void uebergeben(const Uebergabe& u, store::RecordStore& records);
     // The leave handling of box aktiv; an edit of the user in it counts as the box changed
     // last, whatever the program filled since.
     void verlassen(int aktiv);
@@ -65,11 +71,12 @@ class Feldbearbeitung : public QObject {
     QWidget* fenster_;
     Karte karte_;
     std::vector<platform::RichTextField*> boxen_;
-    // Per box: the user edited it, and neither a leave handling nor a step took it since.
+    // Per box: the user edited it (or a leave handling marked it), and nothing took it since.
     std::vector<bool> bearbeitet_;
-    // The record this card shows, and whether the user's edit of a box waits to be taken.
-    store::CardRecord& satz() const;
+    // Whether the user's edit of a box waits to be taken.
     bool offen(int box) const;
+    std::int16_t eigenesGeaendertFeld_ = 0;
+    std::int16_t* geaendertFeld_ = &eigenesGeaendertFeld_;
     Kartendaten d;
     gui::Fensterdienste& dienste;
     KartenUmfeld& umfeld;

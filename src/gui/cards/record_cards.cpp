@@ -51,6 +51,8 @@ RecordCards::RecordCards(const Kartendaten& daten, const Zustand& zustand,
       form3_(std::make_unique<Form3>(daten, zustand.layout, dienste, umfeld)),
       form4_(std::make_unique<Form4>(daten, zustand.layout, dienste, umfeld, *form3_)),
       komplex_(daten.db, zustand.masken) {
+    form3_->bearbeitung().geaendertFeldTeilen(geaendertFeld_);
+    form4_->bearbeitung().geaendertFeldTeilen(geaendertFeld_);
     form3_->setSchliessen([this] { schliessen(Karte::Seite1); });
     form4_->setSchliessen([this] { schliessen(Karte::Seite2); });
     // The command buttons of both pages: page 1 save 2, overwrite 3, delete-mark 4, new 6;
@@ -125,10 +127,11 @@ void RecordCards::mitKontext(const std::function<void(Trefferkontext&)>& schritt
 void RecordCards::mitKontext(store::Herkunft herkunft,
                              const std::function<void(Trefferkontext&)>& schritt) {
     auto records = d.records(herkunft);
-    search::SearchRun lauf({d.common, d.db, d.search}, records, umfeld.suchmaske(), *this, *this);
-    Trefferkontext u{d.common, d.db,  records, d.search, lauf,
-                     *this,    *this, *form3_, *form4_,  kartenSchritte};
-    schritt(u);
+    d.befehle.trefferschritt(records, trefferfenster(), schritt);
+}
+
+app::Kartenbefehle::Trefferfenster RecordCards::trefferfenster() {
+    return {umfeld.suchmaske(), *this, *this, *this, *form3_, *form4_, kartenSchritte};
 }
 
 void RecordCards::fokus(Karte seite) {
@@ -174,15 +177,15 @@ void RecordCards::rezeptNamen() {
     store::BusyHold busy(d.common);
     d.common.ESC_ABBRUCH = 0;
     auto records = d.records(store::Herkunft::Datensatzkarte);
-    if (recipe::REZ_NAMEN_WECHSELN(recipe::RezeptNamen::Knopf, d.rezept, d.search, d.common, d.db,
-                                   records))
-        form3_->box1Fokus();
+    if (d.befehle.rezeptNamenWechseln(recipe::RezeptNamen::Knopf, records)) form3_->box1Fokus();
 }
 
 void RecordCards::fotoKnopf(Karte seite) {
     platform::PictureBox* bild = seite == Karte::Seite1 ? form3_->bild() : form4_->bild();
     std::int16_t& flag = seite == Karte::Seite1 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
     Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
+    // The photo's name as the boxes show it, an edit still in its box included.
+    if (!d.common.beschaeftigt()) d.records(store::Herkunft::Eingabe).eingabenHolen();
     const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
     const int feld = fotoFeld(art);
     const std::string name =
@@ -282,6 +285,7 @@ void RecordCards::patRezept(Karte seite) {
 
 void RecordCards::setKrankheitskarte(Form18* karte) {
     krankheit_ = karte;
+    karte->bearbeitung().geaendertFeldTeilen(geaendertFeld_);
     const std::pair<int, Schreibbefehl> knoepfe[] = {{2, Schreibbefehl::Speichern},
                                                      {3, Schreibbefehl::Ueberschreiben},
                                                      {4, Schreibbefehl::Entfernen}};
@@ -297,22 +301,22 @@ void RecordCards::setKrankheitskarte(Form18* karte) {
 
 void RecordCards::schreiben(Schreibbefehl befehl, Karte karte) {
     auto records = d.records(herkunft(karte));
-    SCHREIBEN(befehl, karte, d.common, d.db, records, kartenSchritte, *this);
+    d.befehle.schreiben(befehl, karte, records, kartenSchritte, *this);
 }
 
 void RecordCards::neuAnlegen(Karte karte) {
     auto records = d.records(herkunft(karte));
-    NEU_ANLEGEN(karte, d.common, d.db, records, d.search, kartenSchritte, *this);
+    d.befehle.neuAnlegen(karte, records, kartenSchritte, *this);
 }
 
 void RecordCards::zurueck(Karte seite) {
     auto records = d.records(store::Herkunft::Datensatzkarte);
-    ZURUECK(seite, d.common, d.db, records, d.search, d.options, kartenSchritte, *this);
+    d.befehle.zurueck(seite, records, kartenSchritte, *this);
 }
 
 void RecordCards::zurueckKrankheit() {
     auto records = d.records(store::Herkunft::Krankheitskarte);
-    ZURUECK_KRANKHEIT(d.common, d.db, records, d.search, d.options, kartenSchritte, *this);
+    d.befehle.zurueckKrankheit(records, kartenSchritte, *this);
 }
 
 RecordCards::~RecordCards() = default;
@@ -331,7 +335,7 @@ QWidget* RecordCards::eigenesFenster(Fenster fenster) const {
 
 void RecordCards::schliessen(Karte seite) {
     auto records = d.records(store::Herkunft::Datensatzkarte);
-    SCHLIESSEN(seite, d.common, d.db, records, d.search, kartenSchritte, *this);
+    d.befehle.schliessen(seite, records, kartenSchritte, *this);
 }
 
 void RecordCards::entladen() {
@@ -399,8 +403,7 @@ void RecordCards::knopfTexte(Karte seite) {
 
 void RecordCards::umschaltSuch(Karte seite) {
     auto records = d.records(store::Herkunft::Suchmaske);
-    search::SearchRun lauf({d.common, d.db, d.search}, records, umfeld.suchmaske(), *this, *this);
-    UMSCHALT_SUCH(seite, lauf, d.search, d.db, d.options, *this, seitenFenster(seite), d.common);
+    d.befehle.umschaltSuch(seite, records, trefferfenster(), seitenFenster(seite));
 }
 
 void RecordCards::FORTSCHRITT_SETZEN(int satzZahl, int satzNr) {

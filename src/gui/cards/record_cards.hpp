@@ -3,6 +3,7 @@
 // and carries out their steps. The disease card's boxes are held in memory until its window joins.
 #pragma once
 
+#include "app/card_window_commands.hpp"
 #include "cards/card_commands.hpp"
 #include "cards/hit_steps.hpp"
 #include "cards/masks/mask_plan.hpp"
@@ -101,6 +102,8 @@ class RecordCards : public store::CardView,
     // with the kind of another origin (the card's own: Herkunft::Datensatzkarte) where given.
     void mitKontext(const std::function<void(Trefferkontext&)>& schritt);
     void mitKontext(store::Herkunft herkunft, const std::function<void(Trefferkontext&)>& schritt);
+    // The windows of a hit step: the search screen, this card and its two pages.
+    app::Kartenbefehle::Trefferfenster trefferfenster();
 
     // Steps of the core. The pages are laid out, captioned and their bars labelled for the kind
     // and set of the card's own record (store::kartenArt), whatever kind, option or family is
@@ -171,6 +174,9 @@ class RecordCards : public store::CardView,
     // FOTO_AUS of a page: its photo hidden.
     void seitenfotoVerbergen(Karte seite);
 
+    // GEAENDERT_FELD: the field box whose text changed last, 0 after a clean-up.
+    std::int16_t geaendertFeld() const { return geaendertFeld_; }
+
   private:
     // The origin of a command pressed on a page or on the disease card.
     static store::Herkunft herkunft(Karte karte) {
@@ -197,6 +203,10 @@ class RecordCards : public store::CardView,
     std::unique_ptr<Form4> form4_;
     KomplexPruefung komplex_;
     Form18* krankheit_ = nullptr;
+    // GEAENDERT_FELD: the field box whose text changed last (page 1, page 2 or the disease
+    // card; one card is edited at a time), 0 for none; a clean-up sets it back to 0. Shared by
+    // the editing of the three cards.
+    std::int16_t geaendertFeld_ = 0;
     // The kind and set the pages were last laid out for (none before the first layout).
     std::optional<store::Kartenart> gelegt_;
     std::optional<masks::MaskPlan> gelegterPlan_; // and the mask laid for it

@@ -1,5 +1,6 @@
 #include "gui/cards/record_picker_window.hpp"
 
+#include "app/card_window_commands.hpp"
 #include "cards/hover_texts.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "gui/cards/card_controls.hpp"
@@ -156,8 +157,7 @@ void Form2::verbinden() {
 Form2::~Form2() = default;
 
 Picker Form2::picker() {
-    return Picker({d.common, d.db, d.search, d.options}, d.records(store::Herkunft::Picker),
-                  kartenSchritte, *this);
+    return d.befehle.picker(d.records(store::Herkunft::Picker), kartenSchritte, *this);
 }
 
 void Form2::Form_Load() {

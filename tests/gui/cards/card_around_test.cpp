@@ -348,7 +348,7 @@ class CardAroundTest : public QObject {
         QCOMPARE(k.form3.knopf(14)->foreColor(), kPetrol); // the demo's photo of Kamille
         QVERIFY(k.zeigen(store::kDrogen, "bal", 0, 0));
         QCOMPARE(k.form3.knopf(14)->foreColor(), std::uint32_t(0)); // none of Baldrian
-        k.form3.box(2)->setText("Arnica montana");
+        k.tippen(2, "Arnica montana", true);
         k.u.windows.karten().FOTO_KNOPF_PRUF();
         QCOMPARE(k.form3.knopf(14)->foreColor(), kPetrol);
         QCOMPARE(k.form4.knopf(14)->foreColor(), kPetrol);
@@ -367,7 +367,7 @@ class CardAroundTest : public QObject {
         QVERIFY(k.form4.bild()->isVisible());
         QCOMPARE(k.u.program.karte.FOTO_AN_FORM4, std::int16_t(1));
 
-        k.form3.box(2)->setText("Ohne Bild");
+        k.tippen(2, "Ohne Bild", true);
         {
             platform::MessageBoxResponder ok({store::kOk});
             k.klick(k.form3, 14);
@@ -379,8 +379,10 @@ class CardAroundTest : public QObject {
         QVERIFY(k.form3.bild()->isVisible()); // the placeholder werbung1.bmp
         QCOMPARE(k.form3.bild()->size(), QSize(160, 120));
 
-        // "&Weiter >>" in a search hides the photos first.
+        // "&Weiter >>" in a search hides the photos first. The names typed are not kept.
+        platform::MessageBoxResponder nein({store::kNo});
         QVERIFY(k.schrittSuche("warm"));
+        QVERIFY(nein.done());
         k.klick(k.form3, 14);
         QVERIFY(k.form3.bild()->isVisible() || k.u.program.karte.FOTO_AN_FORM3 == 0);
         k.klick(k.form3, 10);

@@ -13,7 +13,10 @@
 #include "support/demo_library_program.hpp"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
 
 using namespace velorin;
 
@@ -116,7 +119,14 @@ class Form18Test : public QObject {
         QVERIFY(d.krankheitOeffnen("gast"));
         cards::ui::Form18& f = d.form18;
         platform::RichTextField* therapie = f.RichTextBox[12];
-        f.setBox(12, "Tee trinken.\r\nTEE kochen.");
+        // The therapy text pasted over the box's own, as the user puts it there.
+        VELORIN_ABWARTEN(test::fokusSetzen(*therapie));
+        therapie->select(0, therapie->length());
+        auto* text = new QMimeData;
+        text->setText("Tee trinken.\nTEE kochen.");
+        QApplication::clipboard()->setMimeData(text);
+        therapie->paste();
+        QCOMPARE(therapie->text(), std::string("Tee trinken.\r\nTEE kochen."));
         // The search button's neighbourhood brings the term box up.
         QTest::mouseMove(f.SSCommand[5]);
         QTRY_VERIFY(f.Text1->isVisible());
@@ -165,7 +175,10 @@ class Form18Test : public QObject {
         for (const bool desktop : {false, true}) {
             QVERIFY(d.krankheitOeffnen("gast"));
             QVERIFY(!d.u.form1().isVisible());
-            d.form18.setBox(6, "Druck im Oberbauch");
+            platform::RichTextField* box6 = d.form18.RichTextBox[6];
+            VELORIN_ABWARTEN(test::fokusSetzen(*box6));
+            box6->select(0, box6->length());
+            QTest::keyClicks(box6, "Druck im Oberbauch");
             db.setzeTextGeaendert(store::schreibrecht, 1);
             d.form18.Text1->setText("tee");
             platform::MessageBoxResponder responder({desktop ? store::kYes : store::kNo});

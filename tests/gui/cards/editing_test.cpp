@@ -1,14 +1,17 @@
 // Editing on the cards with the demo library: typing and the move keys on the three cards, the
 // clean-up when a box is left, the right-button menus, the case keys and Esc; save, overwrite
-// and delete-mark read back from the files; a new record, a new choice and leaving the search
-// hits; an edit still in its box offered for saving wherever the record is replaced, also after
-// another window came in front, while a box only clicked into stays as read.
+// and delete-mark read back from the files; the bytes a save writes for typed and pasted texts,
+// and for a long text with a lone LF; a new record, a new choice and leaving the search hits; an
+// edit still in its box taken by the record copy and offered for saving wherever the record is
+// replaced, also after another window came in front, while a box only clicked into stays as
+// read.
 #include "app/switching.hpp"
 #include "cards/card_commands.hpp"
 #include "gui/cards/card_test_support.hpp"
 #include "gui/cards/disease_card_window.hpp"
 #include "gui/cards/record_picker_window.hpp"
 #include "gui/search/search_window.hpp"
+#include "platform/clipboard.hpp"
 #include "platform/message_box.hpp"
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
@@ -20,8 +23,10 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 
 using namespace velorin;
 
@@ -62,6 +67,51 @@ QString rechtsKlick(QWidget* control) {
     QWidget* ziel = bereich ? bereich->viewport() : control;
     return test::schrittMitMenue(
         [ziel] { QTest::mouseClick(ziel, Qt::RightButton, {}, QPoint(5, 5)); });
+}
+
+// A record as its data file holds it: the text behind the length word of the slot whose
+// field 1 bears the name (trimmed, in any case), or empty. Every slot is 32256 bytes long.
+QByteArray satzImDatenfile(const QString& pfad, const QByteArray& name) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray alles = f.readAll();
+    constexpr qsizetype kSlot = 32256;
+    for (qsizetype off = kSlot; off + kSlot <= alles.size(); off += kSlot) {
+        const auto laenge = static_cast<unsigned char>(alles[off]) |
+                            static_cast<unsigned char>(alles[off + 1]) << 8;
+        const QByteArray text = alles.mid(off + 2, laenge);
+        if (text.left(32).trimmed().toUpper() == name.toUpper()) return text;
+    }
+    return {};
+}
+
+// Where field k stands in a record text and how wide it is: a library record's fields 1-4 of
+// 32 characters, 5-25 of 82, 26 of 54, 27 of 30256; a disease record's 1-4 of 32, 5-11 of 82,
+// 12 of 31458.
+std::pair<qsizetype, qsizetype> feldStelle(bool krankheit, int k) {
+    const auto breite = [krankheit](int f) -> qsizetype {
+        if (f <= 4) return 32;
+        if (krankheit) return f <= 11 ? 82 : 31458;
+        return f <= 25 ? 82 : f == 26 ? 54 : 30256;
+    };
+    qsizetype start = 0;
+    for (int f = 1; f < k; ++f)
+        start += breite(f);
+    return {start, breite(k)};
+}
+
+// What the change test keeps of a text the user typed: the blanks around it gone and, with
+// upper-casing on, in capitals (the letters the texts below use, ø as Ø).
+QByteArray gereinigt(QByteArray text, bool gross) {
+    while (text.startsWith(' '))
+        text.remove(0, 1);
+    while (text.endsWith(' '))
+        text.chop(1);
+    if (gross) {
+        text = text.toUpper();
+        text.replace('\xF8', '\xD8');
+    }
+    return text;
 }
 
 } // namespace
@@ -153,7 +203,7 @@ class EditingTest : public QObject {
         QTest::keyClick(k.form3.box(5), Qt::Key_Up);
         QVERIFY(Karten::text(k.form3.box(5)).endsWith("SCHARF"));
         QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(1));
-        QCOMPARE(k.u.program.karte.GEAENDERT_FELD, std::int16_t(0));
+        QCOMPARE(k.u.windows.karten().geaendertFeld(), std::int16_t(0));
     }
 
     // The right button: the Info menu with the copy entries off for drugs and on for recipes;
@@ -235,8 +285,13 @@ class EditingTest : public QObject {
         QTest::keyClick(box, Qt::Key_Shift);
         QCOMPARE(k.u.program.common.ESC_ABBRUCH, std::int16_t(0));
 
+        // Typed and left, so that only F9 can raise the flag again.
+        k.u.program.options.SATZZEICHEN_LEER = 0;
+        VELORIN_ABWARTEN(test::fokusSetzen(*k.form3.box(5)));
+        k.form3.box(5)->select(0, k.form3.box(5)->length());
+        QTest::keyClicks(k.form3.box(5), "BITTER, WARM");
+        VELORIN_ABWARTEN(test::fokusSetzen(*box));
         k.db.setzeTextGeaendert(store::schreibrecht, 0);
-        k.form3.box(5)->setText("BITTER, WARM");
         QTest::keyClick(box, Qt::Key_F9);
         QCOMPARE(Karten::text(k.form3.box(5)), QString("bitter, warm"));
         QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(1));
@@ -302,6 +357,158 @@ class EditingTest : public QObject {
                 .readText(satz);
         QCOMPARE(gespeichert.substr(456, 82), std::string("ZITRONENDUFT") + std::string(70, ' '));
         QCOMPARE(gespeichert.substr(1904, 15), std::string("  Tee  warm    "));
+    }
+
+    // A save writes each text as the user left it in the box, cleaned by the change test (the
+    // blanks around gone, capitals with upper-casing on) but page 2's long text, which is
+    // stored as typed; padded with blanks to the field's width. Each text is typed (or pasted)
+    // over the box's whole text and "&Speichern" of the box's card pressed; the record is then
+    // read from its data file.
+    void aSaveWritesTheTypedTexts_data() {
+        QTest::addColumn<bool>("krankheit");
+        QTest::addColumn<int>("feld");
+        QTest::addColumn<bool>("gross");
+        const struct {
+            const char* name;
+            bool krankheit;
+            int feld;
+        } ziele[] = {{"page 1 field 9", false, 9},
+                     {"synonyms", false, 26},
+                     {"long text", false, 27},
+                     {"disease therapy", true, 12}};
+        for (const auto& z : ziele)
+            for (const bool gross : {false, true})
+                QTest::newRow(
+                    qPrintable(QString("%1, upper-casing %2").arg(z.name, gross ? "on" : "off")))
+                    << z.krankheit << z.feld << gross;
+    }
+
+    void aSaveWritesTheTypedTexts() {
+        QFETCH(bool, krankheit);
+        QFETCH(int, feld);
+        QFETCH(bool, gross);
+        Karten k;
+        QVERIFY(k.bereit);
+        k.u.program.options.SATZZEICHEN_LEER = 0;
+        k.u.program.options.GROSSSCHRIFT = gross ? 1 : 0;
+        platform::RichTextField* box = nullptr;
+        platform::SSCommand* speichern = nullptr;
+        QString datei;
+        if (krankheit) {
+            QVERIFY(k.krankheitZeigen("gast"));
+            box = k.form18.RichTextBox[static_cast<std::size_t>(feld)];
+            speichern = k.form18.SSCommand[2];
+            datei = "DATV4.MED";
+        } else {
+            QVERIFY(k.zeigen(store::kDrogen, "mel"));
+            if (feld >= 26) {
+                QTest::mouseClick(k.form3.knopf(5), Qt::LeftButton);
+                QVERIFY(QTest::qWaitForWindowActive(&k.form4));
+            }
+            box = feld == 26 ? k.form4.box(2) : feld == 27 ? k.form4.box(1) : k.form3.box(feld);
+            speichern = feld >= 26 ? k.form4.knopf(2) : k.form3.knopf(2);
+            datei = "DATV1.MED";
+        }
+        const QByteArray name = QByteArray::fromStdString(
+            krankheit ? k.form18.RichTextBox[1]->text() : k.form3.box(1)->text());
+        QVERIFY(!satzImDatenfile(k.u.datei(datei), name).isEmpty());
+        const bool langtext = box->kind() == platform::RichTextField::Kind::LongText;
+
+        // Typed keys, or a text pasted; what the box then holds as the user sees it.
+        const struct {
+            const char* name;
+            QString tasten;
+            QByteArray einfuegen;
+            QByteArray kurz; // in a one-line box
+            QByteArray lang; // in a long text's box
+        } texte[] = {
+            {"blanks around", "  Tee  warm  ", {}, "  Tee  warm  ", "  Tee  warm  "},
+            {"lower case", "zitronenduft", {}, "zitronenduft", "zitronenduft"},
+            {"backslash typed",
+             "a\\b c",
+             {},
+             "a\xF8"
+             "b c",
+             "a\xF8"
+             "b c"},
+            {"line break pasted", {}, "eins\nzwei ", "eins", "eins\r\nzwei "},
+        };
+        for (const auto& t : texte) {
+            VELORIN_ABWARTEN(test::fokusSetzen(*box));
+            box->select(0, box->length());
+            if (t.einfuegen.isEmpty()) {
+                QTest::keyClicks(box, t.tasten);
+            } else {
+                auto* daten = new QMimeData;
+                daten->setText(QString::fromLatin1(t.einfuegen));
+                QApplication::clipboard()->setMimeData(daten);
+                box->paste();
+            }
+            const QByteArray getippt = langtext ? t.lang : t.kurz;
+            QCOMPARE(QByteArray::fromStdString(box->text()), getippt);
+            QTest::mouseClick(speichern, Qt::LeftButton);
+            QVERIFY(!k.u.program.common.beschaeftigt());
+
+            const QByteArray satz = satzImDatenfile(k.u.datei(datei), name);
+            const auto [start, breite] = feldStelle(krankheit, feld);
+            const QByteArray erwartet = feld == 27 ? getippt : gereinigt(getippt, gross);
+            QVERIFY2(
+                satz.mid(start, breite) == erwartet.leftJustified(breite, ' '),
+                qPrintable(
+                    QString("%1: '%2'").arg(t.name, satz.mid(start, 40).toPercentEncoding(" "))));
+        }
+    }
+
+    // A record whose long text holds a lone LF (another tool wrote it), saved as read: the
+    // file then holds the line break as CR LF, as the box shows it, and every other field as
+    // it was.
+    void aLongTextWithALoneLfIsSavedAsShown() {
+        Karten k;
+        QVERIFY(k.bereit);
+        const QString datei = k.u.datei("DATV1.MED");
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray alles = f.readAll();
+        constexpr qsizetype kSlot = 32256;
+        const auto [start, breite] = feldStelle(false, 27);
+        qsizetype stelle = -1;
+        for (qsizetype off = kSlot; off + kSlot <= alles.size() && stelle < 0; off += kSlot)
+            if (alles.mid(off + 2, 32).trimmed() == "Melisse") stelle = off + 2;
+        QVERIFY(stelle > 0);
+        const QByteArray lf = QByteArray("Zeile eins\nZeile zwei").leftJustified(breite, ' ');
+        alles.replace(stelle + start, breite, lf);
+        QVERIFY(f.seek(0));
+        QCOMPARE(f.write(alles), alles.size());
+        f.close();
+        const QByteArray vorher = satzImDatenfile(datei, "Melisse");
+
+        QVERIFY(k.zeigen(store::kDrogen, "mel"));
+        QTest::mouseClick(k.form3.knopf(2), Qt::LeftButton);
+        QVERIFY(!k.u.program.common.beschaeftigt());
+        const QByteArray nachher = satzImDatenfile(datei, "Melisse");
+        QCOMPARE(nachher.mid(start, breite),
+                 QByteArray("Zeile eins\r\nZeile zwei").leftJustified(breite, ' '));
+        QCOMPARE(nachher.left(start), vorher.left(start));
+    }
+
+    // The record copy of page 1's Info menu, opened by the right button while a box still holds
+    // the user's edit (a right click leaves no box): the copy holds the box's text as typed,
+    // a recipe line untrimmed.
+    void aCopyTakesTheEditStillInItsBox() {
+        Karten k;
+        QVERIFY(k.bereit);
+        QVERIFY(k.zeigen(store::kRezepturen, "Beruhigungstee"));
+        const QString name = Karten::text(k.form3.box(1)).trimmed();
+        VELORIN_ABWARTEN(test::fensterAktivieren(k.form3));
+        Karten::tippen(k.form3.box(8), "  neu  ");
+        const QString zeile = Karten::text(k.form3.box(8));
+        QVERIFY(zeile.endsWith("  neu  "));
+        QCOMPARE(QApplication::focusWidget(), k.form3.box(8));
+        k.form3.infoMenu()->entry("mDatKopier")->trigger();
+        const QString kopie = platform::clipboardText().value_or("");
+        QVERIFY2(kopie.startsWith(name + "\r\n_"), qPrintable(kopie));
+        QVERIFY2(kopie.contains("\r\n" + zeile + "\r\n"), qPrintable(kopie));
+        QCOMPARE(QApplication::focusWidget(), k.form3.box(8));
     }
 
     // A recipe renamed onto another recipe's name: "&Speichern", and "&Hauptmenü" with Yes to
