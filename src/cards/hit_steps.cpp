@@ -96,7 +96,7 @@ void merkSchritt(Karte seite, Trefferkontext& u, RecordCardState& karte, const s
 
 void WEITER(Karte seite, Trefferkontext& u) {
     trefferSchritt(seite, u, [&] {
-        search::Verlauf v = u.search.verlauf(u.db);
+        search::Verlauf v = u.lauf.kartenVerlauf();
         if (v.TREFFER_POS != v.TREFFER_ENDE) {
             ++v.TREFFER_POS;
             const std::int16_t r = v.TREFFER_LISTE[static_cast<std::size_t>(v.TREFFER_POS)];
@@ -113,7 +113,7 @@ void WEITER(Karte seite, Trefferkontext& u) {
 
 void TREFFER_ZURUECK(Karte seite, Trefferkontext& u) {
     trefferSchritt(seite, u, [&] {
-        search::Verlauf v = u.search.verlauf(u.db);
+        search::Verlauf v = u.lauf.kartenVerlauf();
         const auto eintrag = [&v](int i) { return v.TREFFER_LISTE[static_cast<std::size_t>(i)]; };
         if (v.TREFFER_POS >= 1 && eintrag(v.TREFFER_POS) > eintrag(1)) {
             v.START_SATZ = eintrag(v.TREFFER_POS);

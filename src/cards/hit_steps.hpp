@@ -44,7 +44,9 @@ struct Trefferkontext {
     KartenseitenFenster& seite(Karte s) const { return s == Karte::Seite1 ? seite1 : seite2; }
 };
 
-// "&Weiter >>": the next stored hit, or the search goes on from the last one.
+// "&Weiter >>": the next stored hit, or the search goes on from the last one. Both step in the
+// files in force, a history of other files goes on from the card's record
+// (SearchRun::kartenVerlauf).
 void WEITER(Karte seite, Trefferkontext& u);
 // "<< &Zurück" while the card shows search hits: the stored hit before the shown one; never
 // below the first and never a search.

@@ -4,6 +4,7 @@
 #include "search/search_texts.hpp"
 #include "store/captions.hpp"
 #include "store/colours.hpp"
+#include "store/files.hpp"
 #include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 
@@ -122,7 +123,29 @@ bool SearchRun::SUCHLAUF() {
     return !fehler;
 }
 
+Verlauf SearchRun::kartenVerlauf() {
+    return verlaufDerDateien(true);
+}
+
+Verlauf SearchRun::verlaufDerDateien(bool hinterKarte) {
+    Verlauf v = s.verlauf(db);
+    const Verlaufsdateien hier{db.DATEN_DATEI,
+                               store::pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI)};
+    if (v.DATEIEN == hier) return v;
+    if (!v.DATEIEN.daten.empty()) {
+        v.TREFFER_POS = v.TREFFER_ENDE = 0;
+        v.START_SATZ = kErsterSatz;
+        const store::CardRecord& k = db.datensatzkarte;
+        if (hinterKarte && k.datenDatei() == hier.daten && k.generation() == hier.generation &&
+            k.satzNr() >= kErsterSatz && k.satzNr() <= db.SATZ_ZAHL)
+            v.START_SATZ = static_cast<std::int16_t>(k.satzNr() + 1);
+    }
+    v.DATEIEN = hier;
+    return v;
+}
+
 void SearchRun::laufBeginnen() {
+    verlaufDerDateien(false);
     screen.setStatusFett(true);
     screen.setStatusFarbe(kStatusRot);
     screen.setStatusText(suchStatusText(db.DB_ART, store::dbSet(db), s.REPERT_LISTE, s.LAUF_NR));

@@ -34,8 +34,18 @@ class SearchRun {
     // callers set the colours back first).
     void TREFFER_MARKIEREN();
 
+    // The hit history of the side in force for a step of the record card that goes on from it
+    // ("&Weiter >>", "<< &Zurück"). Where it numbers other files than those in force (the card
+    // steps in its own files once the search screen is closed), it starts afresh in these: no
+    // stored hits, the start behind the record the card shows where that record is of these
+    // files (else the first record), so the step searches on from that record and a run
+    // without a further hit shows it again.
+    Verlauf kartenVerlauf();
+
     // Pieces of a run, also used by the repertorisation, which runs many at once.
-    // The start: status line, a yield, the abort flag and SATZ_TREFFER cleared, progress maxima.
+    // The start: status line, a yield, the abort flag and SATZ_TREFFER cleared, progress maxima;
+    // the side's history taken for the files in force (from the first record where it
+    // numbered others).
     void laufBeginnen();
     // The end: the run's terms leave the print heading again while the search has added no
     // entry; the list screen refreshed after a quick search outside a repertorisation; the
@@ -51,6 +61,9 @@ class SearchRun {
     Lesart lesart = Lesart::Noetig;
 
   private:
+    // The side's history for the files in force; where it numbered others, started afresh at
+    // the record behind the card's (hinterKarte) or at the first.
+    Verlauf verlaufDerDateien(bool hinterKarte);
     void schnellTreffer(Verlauf& v);
     void schrittTreffer(Verlauf& v);
     // The end of a run without a further hit; false when the record to show again could not

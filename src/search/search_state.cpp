@@ -188,6 +188,7 @@ void SearchState::verlaeufeZuruecksetzen() {
     TREFFER_ENDE = TREFFER_ENDE_HOM = 0;
     TREFFER_POS = TREFFER_POS_HOM = 0;
     START_SATZ = START_SATZ_HOM = kErsterSatz;
+    VERLAUF_DATEIEN = VERLAUF_DATEIEN_HOM = {};
 }
 
 bool SearchState::homSeite(const store::Database& db) {
@@ -195,8 +196,10 @@ bool SearchState::homSeite(const store::Database& db) {
 }
 
 Verlauf SearchState::verlauf(const store::Database& db) {
-    if (homSeite(db)) return {START_SATZ_HOM, TREFFER_LISTE_HOM, TREFFER_POS_HOM, TREFFER_ENDE_HOM};
-    return {START_SATZ, TREFFER_LISTE, TREFFER_POS, TREFFER_ENDE};
+    if (homSeite(db))
+        return {START_SATZ_HOM, TREFFER_LISTE_HOM, TREFFER_POS_HOM, TREFFER_ENDE_HOM,
+                VERLAUF_DATEIEN_HOM};
+    return {START_SATZ, TREFFER_LISTE, TREFFER_POS, TREFFER_ENDE, VERLAUF_DATEIEN};
 }
 
 } // namespace velorin::search

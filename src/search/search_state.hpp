@@ -33,12 +33,22 @@ inline constexpr std::int16_t kErsterSatz = 2; // first data record of a databas
 using Begriffe = std::array<std::string, kBegriffFelder + 1>;
 using TrefferListe = std::array<std::int16_t, kTrefferMax + 2>;
 
+// The files a side's start record and hits are record numbers of: the data file its last run
+// searched and the generation of its pair then. Empty while the side names no record (from the
+// first record, no hits).
+struct Verlaufsdateien {
+    std::string daten;
+    std::uint64_t generation = 0;
+    bool operator==(const Verlaufsdateien&) const = default;
+};
+
 // The start record and hit history of one side, as references into the search state.
 struct Verlauf {
     std::int16_t& START_SATZ;
     TrefferListe& TREFFER_LISTE;
     std::int16_t& TREFFER_POS;
     std::int16_t& TREFFER_ENDE;
+    Verlaufsdateien& DATEIEN;
 
     // Stores a hit: the position grows up to 2000 (the end with it), the record number goes
     // to the position, and the next run starts behind it. From the 2001st hit on, position
@@ -80,6 +90,8 @@ struct SearchState {
     std::int16_t TREFFER_POS_HOM = 0;
     std::int16_t TREFFER_ENDE = 0;
     std::int16_t TREFFER_ENDE_HOM = 0;
+    Verlaufsdateien VERLAUF_DATEIEN;
+    Verlaufsdateien VERLAUF_DATEIEN_HOM;
 
     // Work fields of the record test (the upper-cased fields are FELD_GROSS of the database).
     std::array<std::int16_t, kBegriffFelder + 1> BEGRIFF_GEFUNDEN{};
@@ -156,8 +168,8 @@ struct SearchState {
     void SUCHFELDER_SETZEN(SuchlaufFenster& screen) const;
     void UEBERNAHME_ANZEIGEN(SuchlaufFenster& screen) const;
 
-    // The hit histories and the start records from the first record again: a job that rewrote
-    // a pair renumbered the records they name.
+    // The hit histories and the start records from the first record again, of no files: a job
+    // that rewrote a pair renumbered the records they name.
     void verlaeufeZuruecksetzen();
     // The search state's part of a search started from the search screen: slots compacted,
     // the result list kept (extending) or cleared with the print terms, hit histories and

@@ -90,6 +90,55 @@ TEST_F(Treffer, StepsBackAndForthThroughTheHistoryAndSearchesOnFromItsEnd) {
     EXPECT_FALSE(common.beschaeftigt());
 }
 
+// The card steps in its own files while the search's hits are record numbers of the drugs: a
+// quick search there leaves hits 5, 9, 14 and 16 and goes on at 17. The card shows a recipe of
+// "Rezept 2" .. "Rezept 5" (record 3 holds the term) with the recipes in force, as with the
+// search screen closed. The step searches on behind the card's record and, with no further
+// hit, shows that record again; it never shows or binds a slot the recipes do not hold.
+TEST_F(Treffer, ACardShowingOtherFilesStepsFromItsOwnRecord) {
+    openSet(0, store::kRezepturen);
+    for (int n = 2; n <= 5; ++n)
+        saveRecord({{1, "Rezept " + std::to_string(n)}, {2, n == 3 ? "Blüte" : "Wurzel"}});
+    const std::string rezepte = db.DATEN_DATEI;
+
+    struct Fall {
+        const char* was;
+        std::int16_t gezeigt;  // the recipe on the card
+        std::int16_t position; // where the drugs' history stands (of 4 hits)
+        bool weiter;           // "&Weiter >>", else "<< &Zurück"
+        std::int16_t erwartet; // the recipe the card shows after the step
+    };
+    const Fall faelle[] = {
+        {"Weiter after the drugs' last hit", 2, 4, true, 3},
+        {"Weiter, no hit behind the card's record", 4, 4, true, 4},
+        {"Weiter with drug hits stored ahead", 4, 1, true, 4},
+        {"Zurück through the drugs' hits", 5, 4, false, 5},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        open(store::kDrogen);
+        suchen({"Blüte"}, true);
+        ASSERT_EQ(state.START_SATZ, 17);
+        ASSERT_EQ(state.TREFFER_ENDE, 4);
+        state.TREFFER_POS = f.position;
+        open(store::kRezepturen);
+        ASSERT_EQ(db.SATZ_ZAHL, 5);
+        db.setzeSatzNr(store::schreibrecht, f.gezeigt);
+        ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
+        db.SUCH_MODUS = 1;
+        if (f.weiter)
+            cards::WEITER(Karte::Seite1, u);
+        else
+            cards::TREFFER_ZURUECK(Karte::Seite1, u);
+        const std::string name = "Rezept " + std::to_string(f.erwartet);
+        EXPECT_EQ(gezeigt(), name);
+        EXPECT_EQ(store::trimBlanks(db.datensatzkarte.feld(1)), name);
+        EXPECT_EQ(db.datensatzkarte.satzNr(), f.erwartet);
+        EXPECT_EQ(db.datensatzkarte.datenDatei(), rezepte);
+        EXPECT_FALSE(common.beschaeftigt());
+    }
+}
+
 TEST_F(Treffer, TheLastOfTwoThousandHitsIsOverwrittenAndStepsBackTo1999) {
     search::Verlauf v = state.verlauf(db);
     v.TREFFER_LISTE[1] = 2;

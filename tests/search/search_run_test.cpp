@@ -207,6 +207,31 @@ TEST_F(RunTest, StepSearchStopsAtEachHitAndGoesOnBehindIt) {
     EXPECT_EQ(windows.merklisteGezeigt, 0);
 }
 
+// A side's hits and position are record numbers of the files its last run searched: a run of
+// that side in other files (a search going on after the card switched its set) starts them
+// afresh from their first record, and with no further hit shows a record they hold.
+TEST_F(RunTest, ARunInOtherFilesStartsFromTheirFirstRecord) {
+    suchen({"entzünd"}, true); // the drugs' hits 2, 3, 4 and 6; goes on at 7
+    ASSERT_EQ(state.START_SATZ, 7);
+    openSet(0, store::kRezepturen);
+    saveRecord({{1, "Tee"}, {10, "Entzündung"}});
+    saveRecord({{1, "Pulver"}});
+    services.messages.clear();
+    state.SCHNELLSUCHE = 0;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "the hit" : "no further hit");
+        run.SUCHLAUF();
+        EXPECT_EQ(db.SATZ_NR, 2);
+        EXPECT_EQ(db.datensatzkarte.satzNr(), 2);
+        EXPECT_EQ(store::trimBlanks(db.datensatzkarte.feld(1)), "Tee");
+        EXPECT_EQ(history(), std::vector<int>{2});
+        EXPECT_EQ(state.START_SATZ, 3);
+    }
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{"Suche innerhalb der REZEPTUR-Datenbank beendet - keine "
+                                       "weiteren Übereinstimmungen gefunden"});
+}
+
 // Field 26 ends a record's first 1904 bytes, which a run without page 2 reads alone: a hit
 // whose synonyms fill the field to its last byte shows them whole; with page 2 the term is
 // found there too, up to that byte.

@@ -2064,6 +2064,29 @@ class RandomWalkTest : public QObject {
                    {"toolbox", {"mIndexDrog"}, {"&Ja", "OK"}, 8792491187849427027ULL, true},
                    {"card button", {"Form3", "&Weiter >>"}, {}, 15018668608524111703ULL, true},
                };
+        // The same after a quick search in the AYURVEDA drugs: a recipe opened from the patient
+        // card steps on from its own record in its own file, and with no further hit shows it
+        // again, not the slot the drugs' search would go on from.
+        QTest::newRow("a hit step in the card's own file after another file's quick search")
+            << std::vector<Schritt>{
+                   {"menu", {"mDrogBearb"}, {}, 10494115866012184992ULL, true},
+                   {"patient card", {}, {}, 9367410765547271878ULL, true},
+                   {"picker name", {"deleted", "*Huflattich"}, {}, 9030314597651001404ULL, true},
+                   {"key", {"Form3", "F9"}, {}, 3930906704001888533ULL, true},
+                   {"look-up", {"21", "2"}, {"&Ja", "OK"}, 3816923392114585304ULL, true},
+                   {"card button", {"Form3", "&Hauptmenü"}, {}, 16233072032631129441ULL, true},
+                   {"toolbox", {"mIndexKrank"}, {"OK"}, 238046071485745065ULL, true},
+                   {"search screen", {}, {}, 4982365754405872106ULL, true},
+                   {"search", {"Magen", "quick"}, {"OK"}, 3827520866457630098ULL, true},
+                   {"card button", {"Form3", "&TCM"}, {}, 18354646513904593894ULL, true},
+                   {"close box", {"Form3"}, {}, 16698794719464568280ULL, true},
+                   {"patient look-up",
+                    {"2", "name", "Xiao Yao San"},
+                    {},
+                    3339936800685633500ULL,
+                    true},
+                   {"card button", {"Form3", "&Weiter >>"}, {"OK"}, 3709281373255565048ULL, true},
+               };
         // A mask option changed and read back from its file by a set switch of the update
         // window: the next record of the same kind and set lays the card out by the options now.
         QTest::newRow("a HOM record after a mask option was read back") << std::vector<Schritt>{
