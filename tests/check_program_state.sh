@@ -14,7 +14,7 @@
 # look-up's way back (VORHER_DB, VORHER_MODUS, VORHER_NAME, VORHER_SATZ, VORHER_NEU,
 # VORHER_DATEN, VORHER_INDEX), and the card in use (krankheitskarteInGebrauch). In the program they are
 # store::Gewacht fields that only Database's named setters write (setzeArt, setzeDateien, ...,
-# namenAendern, setCardInUse), and only where store/program_state.hpp may be included, so the
+# namenAendern, setKarteInGebrauch), and only where store/program_state.hpp may be included, so the
 # compiler keeps every other write out; this check keeps the table true to the setters' callers.
 #
 # A write is, inside a function body, on a member of the database (reached through a name
@@ -30,7 +30,7 @@
 #    that change a range (fill, sort, reverse, iota, ...); its address taken but not into a
 #    pointer to const; a non-const reference bound to it (also by a range-for); returned by
 #    non-const reference or pointer;
-#  - every call of one of Database's named setters, for each variable it writes (setCardInUse
+#  - every call of one of Database's named setters, for each variable it writes (setKarteInGebrauch
 #    for the card in use); the setters' own bodies are not writers.
 # A function is named as "Class::function" (the class of a member function, defined in its
 # class or out of it) or as the free function's name; a lambda counts for the function it is
@@ -55,7 +55,7 @@ BEGIN {
                   "VORHER_SATZ VORHER_NEU VORHER_DATEN VORHER_INDEX krankheitskarteInGebrauch", varlist, " ")
     for (i = 1; i <= nvars; i++) watched[varlist[i]] = 1
     # The named setters of store::Database and what each writes.
-    nsetters = split("setCardInUse:krankheitskarteInGebrauch setzeArt:DB_ART " \
+    nsetters = split("setKarteInGebrauch:krankheitskarteInGebrauch setzeArt:DB_ART " \
                      "setzeDateien:DATEN_DATEI,INDEX_DATEI setzeSatzNr:SATZ_NR " \
                      "setzeSatzZahl:SATZ_ZAHL setzeNeuerSatz:NEUER_SATZ " \
                      "setzeSatzStempel:SATZ_STEMPEL setzeAenderungen:NAME_GEAENDERT,TEXT_GEAENDERT " \

@@ -4,7 +4,7 @@
 # by a member call), a row that names a variable its function no longer writes, and a row of a
 # function that writes none. The rows that fit must raise nothing, so their writes must all be
 # found: through an alias of another name, as a conditional lvalue, in a lambda, by ++, as an
-# element, by setCardInUse, bare in Database's own setter, in a destructor defined in its class,
+# element, by setKarteInGebrauch, bare in Database's own setter, in a destructor defined in its class,
 # by reference to a parameter, to std::swap, into a non-const pointer and by range-fors over
 # references and over non-const pointers (the NAMEN1..4 shorthand); and nothing that only looks
 # alike may count: comparisons, copies, const references and pointers, a const range-for, a

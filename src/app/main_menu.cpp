@@ -14,9 +14,9 @@ MainMenu::MainMenu(Verbund& verbund, SchaltFenster fenster, HauptmenueSchritte& 
 
 using store::kKrankheiten;
 
-bool MainMenu::befehlPruefen(bool abbruchLoeschen, bool besetztTest) {
+bool MainMenu::befehlPruefen(bool abbruchLoeschen, bool beschaeftigtTest) {
     if (abbruchLoeschen) p.common.ESC_ABBRUCH = 0;
-    if (besetztTest && p.common.beschaeftigt()) {
+    if (beschaeftigtTest && p.common.beschaeftigt()) {
         p.common.sound->beep();
         return false;
     }
@@ -53,7 +53,7 @@ void MainMenu::anlegen(std::int16_t dbArt) {
     // The card of the kind is cleared and the other one hidden: both are offered for saving
     // first, whichever was in use.
     if (!records.kartenFragen(true, true)) return;
-    p.db.setCardInUse(store::schreibrecht, dbArt == kKrankheiten);
+    p.db.setKarteInGebrauch(store::schreibrecht, dbArt == kKrankheiten);
     andereKartenVerbergen(fenster.umschalten, dbArt == kKrankheiten);
     records.FELDER_LOESCHEN();
     if (dbArt == kKrankheiten) {
@@ -124,14 +124,14 @@ void MainMenu::toolbox() {
     const bool vorher = p.db.krankheitskarteInGebrauch;
     bool bearbeitet = false;
     for (const bool krankheit : {false, true}) {
-        p.db.setCardInUse(store::schreibrecht, krankheit);
+        p.db.setKarteInGebrauch(store::schreibrecht, krankheit);
         // Edits without a name count too: their question ("verwerfen?") is the command's.
         const bool offen =
             records.unsavedEdits() || ((p.db.TEXT_GEAENDERT == 1 || p.db.NAME_GEAENDERT == 1) &&
                                        !records.karte().schreibgeschuetzt());
         bearbeitet = offen || bearbeitet;
     }
-    p.db.setCardInUse(store::schreibrecht, vorher);
+    p.db.setKarteInGebrauch(store::schreibrecht, vorher);
     if (bearbeitet) return;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();

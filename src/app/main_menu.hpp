@@ -27,7 +27,7 @@ class MainMenu {
 
     // The two tests a command opens with: the abort reset and the busy test (a beep, and false,
     // while busy).
-    bool befehlPruefen(bool abbruchLoeschen, bool besetztTest);
+    bool befehlPruefen(bool abbruchLoeschen, bool beschaeftigtTest);
 
     // "&Anlegen" of a kind: an empty record on the card.
     void anlegen(std::int16_t dbArt);

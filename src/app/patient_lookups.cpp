@@ -13,7 +13,7 @@ namespace velorin::app {
 bool KarteiNachschlagen::vollinfo(std::int16_t dbArt, const std::string& ladeInfo) {
     store::Common& common = v.program.common;
     common.ESC_ABBRUCH = 0;
-    if (common.besetzt()) return false;
+    if (common.beschaeftigtTest()) return false;
     try {
         // The card the record goes on is offered for saving by the look-up, once it knows
         // that something is marked.
@@ -34,14 +34,14 @@ void KarteiNachschlagen::bearbeiten(std::int16_t dbArt) {
     store::Common& common = v.program.common;
     store::Database& db = v.program.db;
     common.ESC_ABBRUCH = 0;
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     store::BusyHold busy(common);
     try {
         const bool krankheit = dbArt == store::kKrankheiten;
         auto records = v.ablauf();
         // The other card is hidden: both cards are offered for saving.
         if (!records.kartenFragen(true, true)) return;
-        db.setCardInUse(store::schreibrecht, krankheit);
+        db.setKarteInGebrauch(store::schreibrecht, krankheit);
         andereKartenVerbergen(fenster.umschalten, krankheit);
         db.setzeVonKartei(store::schreibrecht, 1);
         db.SUCH_MODUS = 0;

@@ -208,7 +208,7 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         // The card the looked-up record goes on is offered for saving; the other one keeps
         // its edits where it stands. The patient card's look-up has no way back by kind: the
         // record card's way back (VORHER_DB) stays as its own look-up left it.
-        db.setCardInUse(store::schreibrecht, dbArt == kKrankheiten);
+        db.setKarteInGebrauch(store::schreibrecht, dbArt == kKrankheiten);
         if (!records.vorVerlassenFragen()) return false;
         db.setzeVonKartei(store::schreibrecht, 1);
     }
@@ -399,7 +399,7 @@ void Switching::satzWechselSchritte(SwitchCaller caller, store::RecordStore& rec
     // The switch reads the other set's record onto the record card: its edits are offered,
     // whichever card was in use.
     if (!records.kartenFragen(true, false)) return;
-    db.setCardInUse(store::schreibrecht, false);
+    db.setKarteInGebrauch(store::schreibrecht, false);
     fenster.karten.setBusy(true);
     db.DB_WECHSEL_LAEUFT = 1;
     if (caller == SwitchCaller::Page2) {

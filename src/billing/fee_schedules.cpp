@@ -178,8 +178,8 @@ void Gebuehren::setzen(int s, const std::string& text) {
     fenster.werteZeigen();
 }
 
-bool Gebuehren::besetzt() {
-    if (!common.besetzt()) return false;
+bool Gebuehren::beschaeftigtTest() {
+    if (!common.beschaeftigtTest()) return false;
     fenster.text1Fokus();
     return true;
 }
@@ -263,7 +263,7 @@ void Gebuehren::neuAufbauen() {
 }
 
 void Gebuehren::ordnungWaehlen(int ordnung, const std::string& path) {
-    if (besetzt()) return;
+    if (beschaeftigtTest()) return;
     {
         store::BusyHold busy(common);
         if (binden(ordnung, path)) {
@@ -275,7 +275,7 @@ void Gebuehren::ordnungWaehlen(int ordnung, const std::string& path) {
 }
 
 void Gebuehren::gebuehrenListe() {
-    if (besetzt() || preisUnklar()) return;
+    if (beschaeftigtTest() || preisUnklar()) return;
     {
         store::BusyHold busy(common);
         merken();
@@ -312,7 +312,7 @@ void Gebuehren::preisZurueck() {
 }
 
 void Gebuehren::speichern() {
-    if (besetzt() || preisUnklar()) return;
+    if (beschaeftigtTest() || preisUnklar()) return;
     {
         store::BusyHold busy(common);
         if (!nummerLeer()) {
@@ -333,7 +333,7 @@ void Gebuehren::speichern() {
 }
 
 void Gebuehren::neueGebuehr() {
-    if (besetzt() || preisUnklar()) return;
+    if (beschaeftigtTest() || preisUnklar()) return;
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
@@ -429,7 +429,7 @@ void Gebuehren::repositioniert() {
 }
 
 void Gebuehren::navigatorLosgelassen() {
-    if (besetzt() || preisUnklar()) return;
+    if (beschaeftigtTest() || preisUnklar()) return;
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);

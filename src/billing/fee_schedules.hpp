@@ -172,7 +172,7 @@ class Gebuehren {
     // The list rebuilt with the hourglass, and the binding back on LESEZEICHEN.
     void neuAufbauen();
     // The busy guard: true, after a beep and the focus in Text1, while it is held.
-    bool besetzt();
+    bool beschaeftigtTest();
 
     store::Common& common;
     AbrechnungZustand& z;

@@ -30,7 +30,7 @@ bool Koepfe::leer() const {
 }
 
 void Koepfe::neuerKopf() {
-    if (!common.besetzt()) {
+    if (!common.beschaeftigtTest()) {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
         z.Data2.moveLast();
@@ -44,7 +44,7 @@ void Koepfe::neuerKopf() {
 }
 
 void Koepfe::speichern() {
-    if (!common.besetzt() && !leer()) {
+    if (!common.beschaeftigtTest() && !leer()) {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
         if (z.Data2.eof()) {

@@ -33,7 +33,7 @@ bool nummernLesen(store::Common& common, AbrechnungZustand& z, const std::string
 
 bool korrigieren(store::Common& common, AbrechnungZustand& z, int schritt,
                  const std::string& path) {
-    if (common.besetzt()) return false;
+    if (common.beschaeftigtTest()) return false;
     const std::int16_t corZahl = z.CorZahl;
     const std::int32_t nummer = z.nummern.RECHNUNGS_NR;
     z.CorZahl = static_cast<std::int16_t>(z.CorZahl + schritt);
@@ -51,7 +51,7 @@ bool korrigieren(store::Common& common, AbrechnungZustand& z, int schritt,
 std::optional<std::string> nummerUebertragen(store::Common& common, AbrechnungZustand& z,
                                              const std::string& path, std::string_view jahrBox,
                                              std::string_view kopf) {
-    if (common.besetzt()) return std::nullopt;
+    if (common.beschaeftigtTest()) return std::nullopt;
     if (z.rechNrUnlesbar) {
         rechNrUnlesbarMelden(common);
         return std::nullopt;
@@ -64,7 +64,7 @@ std::optional<std::string> nummerUebertragen(store::Common& common, AbrechnungZu
 
 bool aenderungenSpeichern(store::Common& common, AbrechnungZustand& z,
                           const std::string& rechNrPfad, const std::string& steuerNrPfad) {
-    if (common.besetzt()) return false;
+    if (common.beschaeftigtTest()) return false;
     const bool nummer = RechNr_Schreiben(common, z.nummern, rechNrPfad);
     if (nummer) z.rechNrUnlesbar = false;
     return SteuerNr_Schreiben(common, z.nummern, steuerNrPfad) && nummer;

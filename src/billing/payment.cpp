@@ -91,7 +91,7 @@ void Zahlung::saldoSpeichern() {
 }
 
 void Zahlung::panelKlick() {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     if (modus == 0) {
         modus = 1;
         felder.modusZeigen(true);
@@ -106,7 +106,7 @@ void Zahlung::panelKlick() {
 }
 
 void Zahlung::enter() {
-    if (common.besetzt() || abgelehnt()) return;
+    if (common.beschaeftigtTest() || abgelehnt()) return;
     const bool gebucht = buchen();
     if (modus == 1) {
         modus = 0;

@@ -233,7 +233,7 @@ void Mahnwesen::MAHN_WAHL(print::Druck& druck, const RechnungsWerte& werte) {
 
 void Mahnwesen::starten(print::Druck& druck, std::int16_t zeiger, const RechnungsWerte& werte) {
     common.ESC_ABBRUCH = 0;
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     // The card shown is dealt with before the printer choice, as its leave question answers
     // (stored or dropped): a card that cannot be stored (its message shown) starts no run.
     if (!kartei.storePending(store::TableBinding::kRead)) return;

@@ -72,7 +72,7 @@ std::string namensHinweis(const store::Kartenart& art) {
 void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::Common& common, store::Database& db,
                store::RecordStore& records, KartenSchritte& schritte, KartenFenster& fenster) {
     if (befehl != Schreibbefehl::Entfernen) common.ESC_ABBRUCH = 0;
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     store::BusyHold busy(common);
     const bool krankheit = karte == Karte::Krankheitskarte;
     records.herkunftInKraftSetzen();
@@ -152,7 +152,7 @@ void SCHREIBEN(Schreibbefehl befehl, Karte karte, store::Common& common, store::
 void NEU_ANLEGEN(Karte karte, store::Common& common, store::Database& db,
                  store::RecordStore& records, search::SearchState& search, KartenSchritte& schritte,
                  KartenFenster& fenster) {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     store::BusyHold busy(common);
     records.herkunftInKraftSetzen();
     if (!records.vorVerlassenFragen()) return;
@@ -204,7 +204,7 @@ Rueckweg RUECKWEG(const store::Database& db) {
 void ZURUECK(Karte seite, store::Common& common, store::Database& db, store::RecordStore& records,
              search::SearchState& search, const settings::Options& options,
              KartenSchritte& schritte, KartenFenster& fenster) {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     bool danachWarten = false;
     {
         store::BusyHold busy(common);
@@ -275,7 +275,7 @@ void ZURUECK(Karte seite, store::Common& common, store::Database& db, store::Rec
 void ZURUECK_KRANKHEIT(store::Common& common, store::Database& db, store::RecordStore& records,
                        search::SearchState& search, const settings::Options& options,
                        KartenSchritte& schritte, KartenFenster& fenster) {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     {
         store::BusyHold busy(common);
         records.herkunftInKraftSetzen();

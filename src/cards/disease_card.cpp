@@ -42,7 +42,7 @@ void Krankheitskarte::SSCommand5_Click() {
     common.ESC_ABBRUCH = 0;
     fotoVerbergen();
     if (schritte.sichtbar(Fenster::Picker)) schritte.verbergen(Fenster::Picker);
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     {
         store::BusyHold busy(common);
         TEXT_SUCHE();
@@ -58,7 +58,7 @@ void Krankheitskarte::SSCommand10_Click() {
 }
 
 void Krankheitskarte::schliessen() {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     store::BusyHold busy(common);
     records.herkunftInKraftSetzen();
     if (!records.vorVerlassenFragen()) return;

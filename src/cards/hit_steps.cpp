@@ -15,7 +15,7 @@ namespace {
 // Every button of the card: the abort flag cleared; while busy a beep and nothing else.
 bool beginnen(Trefferkontext& u) {
     u.common.ESC_ABBRUCH = 0;
-    return !u.common.besetzt();
+    return !u.common.beschaeftigtTest();
 }
 
 // The common ending, with the busy flag given back: the focus into box 1 of the page.

@@ -30,7 +30,7 @@ void Picker::ERFOLGPRUF() {
     // again.
     if (fenster.karteSichtbar(Karte::Seite1) || fenster.karteSichtbar(Karte::Seite2) ||
         fenster.karteSichtbar(Karte::Krankheitskarte)) {
-        db.setCardInUse(store::schreibrecht, db.DB_ART == store::kKrankheiten);
+        db.setKarteInGebrauch(store::schreibrecht, db.DB_ART == store::kKrankheiten);
         if (!records.vorVerlassenFragen()) {
             fenster.eintragFokus();
             return;
@@ -85,7 +85,7 @@ void Picker::karteAnzeigen() {
 }
 
 void Picker::oeffnen(const std::optional<std::string>& eintrag) {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     store::BusyHold busy(common);
     search.HINWEIS_HALTEN = 1;
     if (eintrag) fenster.setEintrag(*eintrag);
@@ -137,7 +137,7 @@ std::uint32_t Picker::Text1_Change() {
 }
 
 void Picker::Text1_KeyDown(int keyCode) {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     if (keyCode == 13) oeffnen(std::nullopt);
 }
 

@@ -105,7 +105,7 @@ ZaehlerAnzeige LAENGEN_ZAEHLER(long n, long maximum) {
 void SCHLIESSEN(Karte seite, store::Common& common, store::Database& db,
                 store::RecordStore& records, search::SearchState& search, KartenSchritte& schritte,
                 KartenFenster& fenster) {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     const store::BusyHold busy(common);
     db.FOKUS_ZURUECK = Karte::Keine;
     // An edited record is offered for saving in every mode; a card that kept its edits stays.

@@ -60,7 +60,7 @@ std::string fotoFehltText(const store::Database& db, const std::string& name) {
 Fotoknopf FOTO_KNOPF(std::int16_t& flag, const std::string& name, store::Common& common,
                      const store::Database& db, Fotoanzeige& anzeige, std::int16_t tcmOption) {
     common.ESC_ABBRUCH = 0;
-    if (common.besetzt()) return Fotoknopf::Besetzt;
+    if (common.beschaeftigtTest()) return Fotoknopf::Beschaeftigt;
     store::BusyHold busy(common);
     if (flag != 0) {
         flag = 0;

@@ -55,7 +55,7 @@ class Fotoanzeige {
 };
 
 // How a press of the photo button ended.
-enum class Fotoknopf { Besetzt, Versteckt, Leer, Gezeigt, Platzhalter, Fehlt };
+enum class Fotoknopf { Beschaeftigt, Versteckt, Leer, Gezeigt, Platzhalter, Fehlt };
 
 // The photo button: a second press hides the photo; else the first readable photo file of the
 // name shows, or the placeholder and the missing-photo message (the flag stays up, so the next

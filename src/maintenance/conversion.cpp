@@ -142,7 +142,7 @@ void Konvertierung::direkt(AltFormat f) {
 
 void Konvertierung::umwandeln(AltFormat f) {
     // A picker or card shown over the conversion stays on its own kind.
-    const store::KindInForce inKraft(db);
+    const store::InKraftHalt inKraft(db);
     z.ALT_SATZ_LAENGE = altSatzLaenge(f);
     z.ALT_DATEI_DB1 = altDatei(f, 1);
     z.ALT_DATEI_DB2 = altDatei(f, 2);

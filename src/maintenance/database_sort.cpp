@@ -156,7 +156,7 @@ void DatabaseSort::sortieren(std::int16_t dbArt) {
     const store::BusyHold busy(common);
     {
         // A picker or card shown over the job stays on the kind in force.
-        const store::KindInForce inKraft(db);
+        const store::InKraftHalt inKraft(db);
         db.setzeArt(store::schreibrecht, dbArt);
         db.DATEIPFADE_SETZEN();
         try {
@@ -291,7 +291,7 @@ void DatabaseSort::indexReorganisieren(std::int16_t dbArt) {
         return;
     }
     {
-        const store::KindInForce inKraft(db);
+        const store::InKraftHalt inKraft(db);
         db.setzeArt(store::schreibrecht, dbArt);
         db.DATEIPFADE_SETZEN();
         label2.setBusy(true);

@@ -208,7 +208,7 @@ void TAUSCHEN(std::int16_t dbArt, store::Database& db, UpdateStatus& status, sto
               UpdateFensterSchritte& schritte, FileOperations& ops) {
     const Tausch t = tauschRoutine(dbArt, db);
     // A picker or card shown over the swap stays on its own kind.
-    const store::KindInForce inKraft(db);
+    const store::InKraftHalt inKraft(db);
 
     // Everything is checked before the first rename.
     if (!vorhanden(db, t.updDatei) || !vorhanden(db, t.updIndex)) {

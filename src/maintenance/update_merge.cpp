@@ -431,7 +431,7 @@ void UpdateMerge::fehler(const std::exception& e) {
 void UpdateMerge::DATV_UPD(std::int16_t dbArt) {
     const Tausch t = tauschRoutine(dbArt, db);
     // A picker or card shown over the merge stays on its own kind.
-    const store::KindInForce inKraft(db);
+    const store::InKraftHalt inKraft(db);
     // Held for the whole merge, its messages and its end message.
     const store::BusyHold halt(common);
 

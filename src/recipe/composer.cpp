@@ -143,7 +143,7 @@ void Rezeptmaske::auswahl(int row) {
 }
 
 bool Rezeptmaske::BEARBEITEN() {
-    if (common.besetzt()) return false;
+    if (common.beschaeftigtTest()) return false;
     store::BusyHold busy(common);
     common.ESC_ABBRUCH = 0;
     db.FOKUS_ZURUECK = store::Karte::Keine;
@@ -180,7 +180,7 @@ void Rezeptmaske::abbrechen() {
 }
 
 void Rezeptmaske::loeschen() {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     store::BusyHold busy(common);
     if (db.DB_ART == store::kDrogen)
         db.NAMEN_SPRACHE = db.DB_FAMILIE == 0 ? t.options.SPRACHE_DROGEN : t.options.SPRACHE_HOM;
@@ -202,7 +202,7 @@ void Rezeptmaske::loeschen() {
 }
 
 void Rezeptmaske::ergaenzen() {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     store::BusyHold busy(common);
     // The names of the files in force, whatever file's names another step read last.
     t.records.namenAktualisieren();
@@ -210,7 +210,7 @@ void Rezeptmaske::ergaenzen() {
 }
 
 void Rezeptmaske::archivieren() {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     store::BusyHold busy(common);
     if (db.DB_ART != store::kDrogen) {
         view.setStatus(kArchivAbgelehnt);
@@ -241,7 +241,7 @@ void Rezeptmaske::archivieren() {
         view.karteZeigen(true);
         // The weighed-out recipe is on the card and in no file yet: it counts as edited, so
         // that leaving it asks first.
-        db.setCardInUse(store::schreibrecht, false);
+        db.setKarteInGebrauch(store::schreibrecht, false);
         db.setzeTextGeaendert(store::schreibrecht, 1);
         db.setzeNameGeaendert(store::schreibrecht, 0);
     } catch (const std::exception& e) {
@@ -284,7 +284,7 @@ void Rezeptmaske::vollinfoFaerben() {
 }
 
 void Rezeptmaske::vollinformation() {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     store::BusyHold busy(common);
     std::string name;
     if (r.ZeigVol == 2) {
@@ -481,12 +481,12 @@ void Rezeptmaske::tasteList1() {
 
 void Rezeptmaske::tasteList2(MengenTaste taste) {
     r.ZeigVol = 2;
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     if (taste == MengenTaste::Enter) hinzufuegen(true);
 }
 
 void Rezeptmaske::list2Doppelklick() {
-    if (common.besetzt()) return;
+    if (common.beschaeftigtTest()) return;
     hinzufuegen(false);
 }
 

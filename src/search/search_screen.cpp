@@ -300,8 +300,8 @@ int uebernehmen(SearchState& s, SuchlaufFenster& screen, const std::vector<std::
 
 // --- Suchmaske ---
 
-bool Suchmaske::besetzt() {
-    return common.besetzt();
+bool Suchmaske::beschaeftigtTest() {
+    return common.beschaeftigtTest();
 }
 
 void Suchmaske::status(const std::optional<std::string>& text) {
@@ -329,7 +329,7 @@ bool Suchmaske::kartenAenderungenFragen() {
 }
 
 void Suchmaske::abbrechen() {
-    if (besetzt()) return;
+    if (beschaeftigtTest()) return;
     const store::BusyHold busy(common);
     common.ESC_ABBRUCH = 0;
     if (!kartenAenderungenFragen()) return;
@@ -345,7 +345,7 @@ void Suchmaske::abbrechen() {
 
 void Suchmaske::suchen() {
     SearchState& s = search;
-    if (besetzt()) return;
+    if (beschaeftigtTest()) return;
     const store::BusyHold busy(common);
     common.ESC_ABBRUCH = 0;
     s.SUCHE_ERFOLGLOS = 0;
@@ -388,7 +388,7 @@ void Suchmaske::suchen() {
 }
 
 void Suchmaske::entfernen() {
-    if (besetzt()) return;
+    if (beschaeftigtTest()) return;
     const store::BusyHold busy(common);
     common.ESC_ABBRUCH = 0;
     const int n = search.AKTIV_SUCHFELD;
@@ -404,19 +404,19 @@ void Suchmaske::umschalten() {
     }
     // With finished medicines the switch only clears the abort flag and hides the popup.
     common.ESC_ABBRUCH = 0;
-    if (besetzt()) return;
+    if (beschaeftigtTest()) return;
     if (windows.form22Sichtbar()) windows.form22Verbergen();
 }
 
 void Suchmaske::modusKlick() {
-    if (besetzt()) return;
+    if (beschaeftigtTest()) return;
     if (windows.form22Sichtbar()) windows.form22Verbergen();
     modusUmschalten(search, view);
     view.text1Fokus();
 }
 
 void Suchmaske::repertorisation() {
-    if (besetzt()) return;
+    if (beschaeftigtTest()) return;
     // The run reads the records it matches into the field buffer the card was read from.
     {
         const store::BusyHold busy(common);
@@ -441,7 +441,7 @@ void Suchmaske::selectUebernehmen() {
 }
 
 void Suchmaske::artPanelKlick(std::int16_t dbArt) {
-    if (besetzt()) return;
+    if (beschaeftigtTest()) return;
     {
         const store::BusyHold busy(common);
         common.ESC_ABBRUCH = 0;
@@ -468,7 +468,7 @@ void Suchmaske::artPanelKlick(std::int16_t dbArt) {
 }
 
 void Suchmaske::optionPanelKlick(OptionPanel panel) {
-    if (besetzt()) return;
+    if (beschaeftigtTest()) return;
     {
         const store::BusyHold busy(common);
         common.ESC_ABBRUCH = 0;

@@ -266,7 +266,7 @@ class Suchmaske {
     void verdichten();
     void hilfePruf();
     void status(const std::optional<std::string>& text);
-    bool besetzt();
+    bool beschaeftigtTest();
 
     SearchState& search;
     store::RecordStore records;

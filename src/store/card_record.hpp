@@ -5,7 +5,7 @@
 // question, the print and the look-ups read it. Texts are Windows-1252 bytes.
 //
 // Only the record code of the store (record_*.cpp) and the swap of the card in use
-// (Database::setCardInUse) change it, through the operations below; every other reader takes
+// (Database::setKarteInGebrauch) change it, through the operations below; every other reader takes
 // the const accessors.
 #pragma once
 

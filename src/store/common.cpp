@@ -91,7 +91,7 @@ BusyHold::Pause::~Pause() {
         if (std::find(beiseite.begin(), beiseite.end(), h.nummer) != beiseite.end()) --h.pausen;
 }
 
-bool Common::besetzt() const {
+bool Common::beschaeftigtTest() const {
     if (!beschaeftigt()) return false;
     sound->beep();
     return true;

@@ -55,7 +55,7 @@ struct Common {
     std::string dezimalzeichen = ".";
 
     // True while the busy guard is held, after a beep: the command asked for stops.
-    bool besetzt() const;
+    bool beschaeftigtTest() const;
 
     // Sets MELDUNG_TEXT and MELDUNG_STIL, shows the box titled MELDUNG_TITEL, returns the answer.
     int MELDUNG_ZEIGEN(const std::string& text, std::int32_t style);

@@ -180,12 +180,12 @@ void Database::SATZNR_TCM_HOLEN() {
     setzeSatzNr(schreibrecht, withinDatabase(SATZNR_TCM, DATEN_DATEI));
 }
 
-void Database::setCardInUse(Schreibrecht, bool krankheit) {
+void Database::setKarteInGebrauch(Schreibrecht, bool krankheit) {
     if (krankheit == krankheitskarteInGebrauch) return;
-    cardInUse().aenderungenMerken(NAME_GEAENDERT, TEXT_GEAENDERT);
+    karteInGebrauch().aenderungenMerken(NAME_GEAENDERT, TEXT_GEAENDERT);
     krankheitskarteInGebrauch.wert_ = krankheit;
-    NAME_GEAENDERT.wert_ = cardInUse().nameGeaendert();
-    TEXT_GEAENDERT.wert_ = cardInUse().textGeaendert();
+    NAME_GEAENDERT.wert_ = karteInGebrauch().nameGeaendert();
+    TEXT_GEAENDERT.wert_ = karteInGebrauch().textGeaendert();
 }
 
 void Database::setzeArt(Schreibrecht, std::int16_t dbArt) {
@@ -271,7 +271,7 @@ std::vector<std::string>& Database::namenAendern(Schreibrecht, int teil) {
     }
 }
 
-KindInForce::~KindInForce() {
+InKraftHalt::~InKraftHalt() {
     // No kind was in force: the job's files stay, no kind is open.
     if (daten.empty()) {
         db.setzeArt(schreibrecht, kKeineArt);

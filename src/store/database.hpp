@@ -211,13 +211,15 @@ struct Database {
     CardRecord datensatzkarte;
     CardRecord krankheitskarte;
     Gewacht<bool> krankheitskarteInGebrauch{false};
-    CardRecord& cardInUse() { return krankheitskarteInGebrauch ? krankheitskarte : datensatzkarte; }
-    const CardRecord& cardInUse() const {
+    CardRecord& karteInGebrauch() {
+        return krankheitskarteInGebrauch ? krankheitskarte : datensatzkarte;
+    }
+    const CardRecord& karteInGebrauch() const {
         return krankheitskarteInGebrauch ? krankheitskarte : datensatzkarte;
     }
     // Makes the disease card (or the record card) the card in use; the change flags of the
     // card left are kept with its record and those of the card taken are put in force.
-    void setCardInUse(Schreibrecht, bool krankheit);
+    void setKarteInGebrauch(Schreibrecht, bool krankheit);
 
     // The named setters of the watched state (the writers' table lists their callers).
     void setzeArt(Schreibrecht, std::int16_t dbArt);
@@ -308,16 +310,16 @@ struct Database {
 // its own ends (with the record and count, where those were another kind's): a picker or card
 // shown over the job stays on its own kind, and the name index is read again at its next use
 // where the job replaced its files.
-class KindInForce {
+class InKraftHalt {
   public:
-    explicit KindInForce(Database& db)
+    explicit InKraftHalt(Database& db)
         : db(db), dbArt_(db.DB_ART), daten(db.DATEN_DATEI), index(db.INDEX_DATEI),
           set(db.dateienSet), satzNr(db.SATZ_NR), satzZahl(db.SATZ_ZAHL) {}
-    ~KindInForce();
+    ~InKraftHalt();
     // The kind in force when the job began.
     std::int16_t dbArt() const { return dbArt_; }
-    KindInForce(const KindInForce&) = delete;
-    KindInForce& operator=(const KindInForce&) = delete;
+    InKraftHalt(const InKraftHalt&) = delete;
+    InKraftHalt& operator=(const InKraftHalt&) = delete;
 
   private:
     Database& db;

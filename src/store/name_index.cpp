@@ -232,7 +232,7 @@ void RecordStore::namenlisteNachfuehren() {
         return;
     // Filled in the list's own kind; the kind in force stays (its names are read again at
     // their next use where the list's were loaded).
-    const KindInForce inKraft(db);
+    const InKraftHalt inKraft(db);
     const std::int16_t sprache = db.NAMEN_SPRACHE;
     pickerInKraftSetzen();
     const auto [drogen, hom, krank] = db.namenlisteSprachen;

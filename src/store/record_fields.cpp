@@ -33,7 +33,7 @@ CardRecord::Bindung RecordStore::bindungInKraft(bool gelesen, bool krankheit) co
 
 void RecordStore::karteZuordnen() {
     const bool krankheit = artInKraft() == kKrankheiten;
-    db.setCardInUse(schreibrecht, krankheit);
+    db.setKarteInGebrauch(schreibrecht, krankheit);
     karte().binden(bindungInKraft(false, krankheit));
     if (!krankheit) card.satzGebunden();
 }
@@ -49,7 +49,7 @@ void RecordStore::feldAnzeigen(bool krankheit, int feld, const std::string& text
 }
 
 void RecordStore::zeigen(bool titel, bool gelesen) {
-    db.setCardInUse(schreibrecht, false);
+    db.setKarteInGebrauch(schreibrecht, false);
     CardRecord& k = karte();
     k.binden(bindungInKraft(gelesen, false), db.FELD, BIB_FELDER);
     for (int f = 1; f <= BIB_FELDER; ++f)
@@ -80,7 +80,7 @@ void RecordStore::KRANKHEIT_IN_MASKE() {
 }
 
 void RecordStore::krankheitZeigen(bool gelesen) {
-    db.setCardInUse(schreibrecht, true);
+    db.setKarteInGebrauch(schreibrecht, true);
     karte().binden(bindungInKraft(gelesen, true), db.FELD, KRANKHEIT_FELDER);
     for (int f = 1; f <= KRANKHEIT_FELDER; ++f)
         feldAnzeigen(true, f, db.FELD[f]);

@@ -31,7 +31,7 @@ void RecordStore::DATENSATZ_HOLEN() {
 
 bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
     // The change flags cleared below are the record card's; the disease card keeps its own.
-    db.setCardInUse(schreibrecht, false);
+    db.setKarteInGebrauch(schreibrecht, false);
     db.setzeNeuerSatz(schreibrecht, 0);
     if (db.SATZ_NR == 0) db.setzeSatzNr(schreibrecht, 2);
     db.setzeTextGeaendert(schreibrecht, 0);
@@ -59,7 +59,7 @@ bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
 }
 
 bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
-    db.setCardInUse(schreibrecht, true);
+    db.setKarteInGebrauch(schreibrecht, true);
     db.setzeNeuerSatz(schreibrecht, 0);
     if (db.SATZ_NR == 0) db.setzeSatzNr(schreibrecht, 2);
     db.setzeTextGeaendert(schreibrecht, 0);
@@ -78,7 +78,7 @@ bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
 }
 
 void RecordStore::karteInKraftSetzen(bool krankheit) {
-    db.setCardInUse(schreibrecht, krankheit);
+    db.setKarteInGebrauch(schreibrecht, krankheit);
     const CardRecord& k = karte();
     if (!k.gebunden()) return;
     dateienInKraftSetzen(k.dbArt(), k.datenDatei(), k.indexDatei(),
@@ -96,7 +96,7 @@ void RecordStore::herkunftInKraftSetzen() {
         break;
     case Herkunft::Eingabe:
     case Herkunft::Krankheitseingabe:
-        db.setCardInUse(schreibrecht, *herkunft_ == Herkunft::Krankheitseingabe);
+        db.setKarteInGebrauch(schreibrecht, *herkunft_ == Herkunft::Krankheitseingabe);
         break;
     case Herkunft::Picker:
         pickerInKraftSetzen();
@@ -113,7 +113,7 @@ void RecordStore::herkunftInKraftSetzen() {
         if (!db.dateienDerArtInKraft(db.suchArt))
             dateienInKraftSetzen(db.suchArt, db.pfad(db.datenDateiName(db.suchArt)),
                                  db.pfad(db.indexDateiName(db.suchArt)), db.aktiverSet());
-        db.setCardInUse(schreibrecht, false);
+        db.setKarteInGebrauch(schreibrecht, false);
         break;
     case Herkunft::Druck:
         break;

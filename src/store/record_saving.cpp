@@ -32,7 +32,7 @@ std::string nameVon(const std::string& pfad) {
 // disease card never filled, or a card bound while no kind was in force, takes the kind in
 // force now.
 std::int16_t artDerKarteInGebrauch(const Database& db) {
-    const CardRecord& k = db.cardInUse();
+    const CardRecord& k = db.karteInGebrauch();
     return k.dbArt() != kKeineArt ? k.dbArt() : db.DB_ART;
 }
 
@@ -129,7 +129,7 @@ int RecordStore::eigenerPlatz(const std::vector<std::string>& namen, std::int16_
 }
 
 std::string RecordStore::kartenName() const {
-    return db.cardInUse().feld(1);
+    return db.karteInGebrauch().feld(1);
 }
 
 std::string platzName(std::string_view name) {
@@ -488,10 +488,10 @@ bool RecordStore::kartenFragen(bool datensatzkarte, bool krankheitskarte) {
     const bool vorher = db.krankheitskarteInGebrauch;
     for (const bool krankheit : {false, true}) {
         if (!(krankheit ? krankheitskarte : datensatzkarte)) continue;
-        db.setCardInUse(schreibrecht, krankheit);
+        db.setKarteInGebrauch(schreibrecht, krankheit);
         if (!vorVerlassenFragen()) return false;
     }
-    db.setCardInUse(schreibrecht, vorher);
+    db.setKarteInGebrauch(schreibrecht, vorher);
     return true;
 }
 

@@ -130,8 +130,8 @@ class RecordStore {
     // with, where a save, a delete mark or a job changed its files since.
     void namenlisteNachfuehren();
 
-    // The record on the card in use (Database::cardInUse).
-    CardRecord& karte() { return db.cardInUse(); }
+    // The record on the card in use (Database::karteInGebrauch).
+    CardRecord& karte() { return db.karteInGebrauch(); }
     // Makes the record card's or the disease card's record the card in use and puts it in
     // force for the steps that read the program-wide state: its kind and files (the name
     // index read again where it is of other files or an older generation), its slot and its

@@ -203,7 +203,7 @@ bool Statistik::ueblicherStart() {
     common.ESC_ABBRUCH = 0;
     fenster.setLabel3({});
     fenster.setLabel5({});
-    return !common.besetzt();
+    return !common.beschaeftigtTest();
 }
 
 void Statistik::nurZaehlen() {

@@ -45,7 +45,7 @@ struct MainMenuTest : test::ProgramFixture {
         ASSERT_EQ(store::trimBlanks(db.krankheitskarte.feld(1)), "Gastritis");
         speicher.karte.krankheitTippen(12, " Therapie getippt ");
         speicher.karte.tippen(5, "Wirkung getippt");
-        db.setCardInUse(store::schreibrecht, krankheitInGebrauch);
+        db.setKarteInGebrauch(store::schreibrecht, krankheitInGebrauch);
         services.messages.clear();
         services.answers.clear();
         takeSteps();

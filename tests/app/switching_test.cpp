@@ -157,9 +157,9 @@ TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
     };
     // Both cards edited: the record card's Salbei and the disease card, typed into unnamed.
     const auto bearbeitet = [this] {
-        db.setCardInUse(store::schreibrecht, true);
+        db.setKarteInGebrauch(store::schreibrecht, true);
         db.setzeTextGeaendert(store::schreibrecht, 1);
-        db.setCardInUse(store::schreibrecht, false);
+        db.setKarteInGebrauch(store::schreibrecht, false);
         db.setzeTextGeaendert(store::schreibrecht, 1);
         services.messages.clear();
         services.answers = {store::kYes, store::kYes};

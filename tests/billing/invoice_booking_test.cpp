@@ -640,10 +640,10 @@ TEST_F(InvoiceBooking, CardsThatCannotBeReadStopTheBookingBeforeItsNumber) {
         void saldoFokus() override {}
     } zahlungsfelder;
     std::int16_t ZAHLUNG_MODUS = 0;
-    bool besetzt = false;
+    bool warBeschaeftigt = false;
     int piepser = -1;
     services.beimZeigen = [&] {
-        besetzt = common.beschaeftigt();
+        warBeschaeftigt = common.beschaeftigt();
         const int vorher = services.beeps;
         billing::Zahlung(common, karte, ZAHLUNG_MODUS, zahlungsfelder).panelKlick();
         piepser = services.beeps - vorher;
@@ -655,7 +655,7 @@ TEST_F(InvoiceBooking, CardsThatCannotBeReadStopTheBookingBeforeItsNumber) {
 
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text.rfind("Fehler ", 0), 0u) << services.messages[0].text;
-    EXPECT_TRUE(besetzt);
+    EXPECT_TRUE(warBeschaeftigt);
     EXPECT_EQ(piepser, 1);
     EXPECT_EQ(ZAHLUNG_MODUS, 0);
     EXPECT_FALSE(common.beschaeftigt());

@@ -209,11 +209,11 @@ TEST_F(Treffer, ThePageSwitchTestsBusyFirstAndHoldsTheFlagWhileItRuns) {
     struct Fenster : test::Protokoll {
         explicit Fenster(const store::Common& common) : common(common) {}
         void zeigen(cards::Fenster f) override {
-            beimZeigenBesetzt.push_back(common.beschaeftigt());
+            beimZeigenBeschaeftigt.push_back(common.beschaeftigt());
             Protokoll::zeigen(f);
         }
         const store::Common& common;
-        std::vector<bool> beimZeigenBesetzt;
+        std::vector<bool> beimZeigenBeschaeftigt;
     } f(common);
     cards::Trefferkontext v{common, db, store, state, run, f, hitCard, seite1, seite2, f};
     f.offen = {int(cards::Fenster::Picker)};
@@ -231,7 +231,7 @@ TEST_F(Treffer, ThePageSwitchTestsBusyFirstAndHoldsTheFlagWhileItRuns) {
     cards::SEITE_WECHSELN(Karte::Seite2, v);
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(f.log, (std::vector<std::string>{"verbergen 2", "zeigen 4"}));
-    EXPECT_EQ(f.beimZeigenBesetzt, std::vector<bool>{true});
+    EXPECT_EQ(f.beimZeigenBeschaeftigt, std::vector<bool>{true});
     EXPECT_EQ(common.ESC_ABBRUCH, 0);
     EXPECT_FALSE(common.beschaeftigt());
 }

@@ -514,7 +514,8 @@ TEST_F(ComposerTest, TheListScreenWorksOnTheRecordCard) {
     oeffnen();
     db.datensatzkarte.feldSetzen(7, "GEAENDERT");
     db.setzeTextGeaendert(store::schreibrecht, 1);
-    db.setCardInUse(store::schreibrecht, true); // a disease looked up from the patient card since
+    db.setKarteInGebrauch(store::schreibrecht,
+                          true); // a disease looked up from the patient card since
     services.messages.clear();
     services.answers = {store::kNo};
     view.m.list1Index = 0;

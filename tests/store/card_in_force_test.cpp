@@ -23,7 +23,7 @@ struct InForce : test::RecordFixture {
         open(store::kKrankheiten);
         db.setzeSatzNr(store::schreibrecht, 9);
         db.setzeNeuerSatz(store::schreibrecht, db.NEUER_SATZ == 1 ? 0 : 1);
-        db.setCardInUse(store::schreibrecht, krankheitInGebrauch);
+        db.setKarteInGebrauch(store::schreibrecht, krankheitInGebrauch);
     }
 };
 
@@ -103,7 +103,7 @@ TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {
 
     open(store::kDrogen);
     save("Arnika"); // the record card's save leaves the drugs in force
-    db.setCardInUse(store::schreibrecht, true);
+    db.setKarteInGebrauch(store::schreibrecht, true);
     // A therapy longer than a library field: only the disease layout holds it.
     const std::string therapie = "Therapie neu: " + std::string(100, 'x');
     db.krankheitskarte.feldSetzen(12, therapie);
@@ -147,9 +147,9 @@ TEST_F(InForce, EveryCardAStepHidesIsAsked) {
 
     // Only the record card: the disease card's edits stay.
     db.datensatzkarte.feldSetzen(7, "WIEDER");
-    db.setCardInUse(store::schreibrecht, false);
+    db.setKarteInGebrauch(store::schreibrecht, false);
     db.setzeTextGeaendert(store::schreibrecht, 1);
-    db.setCardInUse(store::schreibrecht, true);
+    db.setKarteInGebrauch(store::schreibrecht, true);
     db.setzeNameGeaendert(store::schreibrecht, 1);
     services.messages.clear();
     services.answers = {store::kNo};
@@ -159,10 +159,10 @@ TEST_F(InForce, EveryCardAStepHidesIsAsked) {
     EXPECT_EQ(db.NAME_GEAENDERT, 1);
 
     // A card without a name keeps its edits on "Nein" to dropping them: the step stops there.
-    db.setCardInUse(store::schreibrecht, false);
+    db.setKarteInGebrauch(store::schreibrecht, false);
     db.datensatzkarte.feldSetzen(1, "");
     db.setzeTextGeaendert(store::schreibrecht, 1);
-    db.setCardInUse(store::schreibrecht, true);
+    db.setKarteInGebrauch(store::schreibrecht, true);
     services.messages.clear();
     services.answers = {store::kNo};
     EXPECT_FALSE(store.kartenFragen(true, true));
@@ -249,7 +249,7 @@ TEST_F(InForce, ThePickersRefillAfterAJobOnItsFilesCountsItsOwnRecords) {
     const std::int16_t krankheitsZahl = db.SATZ_ZAHL;
     {
         // The job reads the drugs' names and rewrites their pair.
-        const store::KindInForce job(db);
+        const store::InKraftHalt job(db);
         db.setzeArt(store::schreibrecht, store::kDrogen);
         db.setzeDateien(store::schreibrecht, daten, index);
         store::raiseFileGeneration(daten);

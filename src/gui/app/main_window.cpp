@@ -44,47 +44,47 @@ using enum Befehlspruefung;
 
 constexpr MenuEntry kMenu[] = {
     {"mDrogen", "      &Drogen   ", nullptr, Keine},
-    {"mDrogAnleg", "&Anlegen", "mDrogen", AbbruchUndBesetzt},
-    {"mDrogBearb", "&Bearbeiten", "mDrogen", AbbruchUndBesetzt},
+    {"mDrogAnleg", "&Anlegen", "mDrogen", AbbruchUndBeschaeftigt},
+    {"mDrogBearb", "&Bearbeiten", "mDrogen", AbbruchUndBeschaeftigt},
     {"mRezept", "&Rezepturen   ", nullptr, Keine},
-    {"mRezAnleg", "&Anlegen", "mRezept", AbbruchUndBesetzt},
-    {"mRezBearb", "&Bearbeiten", "mRezept", AbbruchUndBesetzt},
+    {"mRezAnleg", "&Anlegen", "mRezept", AbbruchUndBeschaeftigt},
+    {"mRezBearb", "&Bearbeiten", "mRezept", AbbruchUndBeschaeftigt},
     {"mArzn", "&Arzneimittel   ", nullptr, Keine},
-    {"mArznAnleg", "&Anlegen", "mArzn", AbbruchUndBesetzt},
-    {"mArznBearb", "&Bearbeiten", "mArzn", AbbruchUndBesetzt},
+    {"mArznAnleg", "&Anlegen", "mArzn", AbbruchUndBeschaeftigt},
+    {"mArznBearb", "&Bearbeiten", "mArzn", AbbruchUndBeschaeftigt},
     {"mKrank", "&Krankheiten   ", nullptr, Keine},
-    {"mKrankAnleg", "&Anlegen", "mKrank", AbbruchUndBesetzt},
-    {"mKrankBearb", "&Bearbeiten", "mKrank", AbbruchUndBesetzt},
+    {"mKrankAnleg", "&Anlegen", "mKrank", AbbruchUndBeschaeftigt},
+    {"mKrankBearb", "&Bearbeiten", "mKrank", AbbruchUndBeschaeftigt},
     {"mTool", "&Toolbox   ", nullptr, Keine},
     {"mDatSort", "&Sortieren der Datenbanken", "mTool", Keine},
-    {"mDrogenSort", "&Drogen", "mDatSort", AbbruchUndBesetzt},
-    {"mRezeptSort", "&Rezepturen", "mDatSort", AbbruchUndBesetzt},
-    {"mArzneiSort", "&Arzneimittel", "mDatSort", AbbruchUndBesetzt},
-    {"mIndiAkt", "&Indikationen aktualisieren", "mTool", AbbruchUndBesetzt},
+    {"mDrogenSort", "&Drogen", "mDatSort", AbbruchUndBeschaeftigt},
+    {"mRezeptSort", "&Rezepturen", "mDatSort", AbbruchUndBeschaeftigt},
+    {"mArzneiSort", "&Arzneimittel", "mDatSort", AbbruchUndBeschaeftigt},
+    {"mIndiAkt", "&Indikationen aktualisieren", "mTool", AbbruchUndBeschaeftigt},
     {"mIndexReorg", "&Index-Reorganisation", "mTool", Keine},
-    {"mIndexDrog", "&Drogen", "mIndexReorg", NurBesetzt},
-    {"mIndexRez", "&Rezepturen", "mIndexReorg", NurBesetzt},
-    {"mIndexArzn", "&Arzneimittel", "mIndexReorg", NurBesetzt},
-    {"mIndexKrank", "&Krankheiten", "mIndexReorg", NurBesetzt},
+    {"mIndexDrog", "&Drogen", "mIndexReorg", NurBeschaeftigt},
+    {"mIndexRez", "&Rezepturen", "mIndexReorg", NurBeschaeftigt},
+    {"mIndexArzn", "&Arzneimittel", "mIndexReorg", NurBeschaeftigt},
+    {"mIndexKrank", "&Krankheiten", "mIndexReorg", NurBeschaeftigt},
     {"mFensterResize", "&Resize Fenstergröße", "mTool", Keine},
     {"mFensterPositionen", "&Fenster-Positionen", "mTool", Keine},
     {"mBildschirmMitte", "&Bildschirm-Mitte", "mFensterPositionen", Keine},
     {"mBildschirmStandard", "&Windows-Standard", "mFensterPositionen", Keine},
-    {"mMultiFuText", "&Multifunktionaltext", "mTool", NurBesetzt},
+    {"mMultiFuText", "&Multifunktionaltext", "mTool", NurBeschaeftigt},
     {"mDatSich", "&Datensicherung", "mTool", NurAbbruch},
-    {"mSerieText", "&Serienbrieftext", "mTool", NurBesetzt},
+    {"mSerieText", "&Serienbrieftext", "mTool", NurBeschaeftigt},
     {"mPriMan", "&PrintManager", "mTool", Keine},
-    {"mAlkMix", "&Alkohol-Mixer", "mTool", AbbruchUndBesetzt},
-    {"mMahn", "&Mahnwesen", "mTool", AbbruchUndBesetzt},
-    {"mRezeptKopf", "&Rezeptkopf", "mTool", NurBesetzt},
-    {"mBriefKopf", "&Briefkopf", "mTool", NurBesetzt},
-    {"mDatConv", "&Convert", "mTool", NurBesetzt},
-    {"mStatistik", "&Statistik", "mTool", AbbruchUndBesetzt},
+    {"mAlkMix", "&Alkohol-Mixer", "mTool", AbbruchUndBeschaeftigt},
+    {"mMahn", "&Mahnwesen", "mTool", AbbruchUndBeschaeftigt},
+    {"mRezeptKopf", "&Rezeptkopf", "mTool", NurBeschaeftigt},
+    {"mBriefKopf", "&Briefkopf", "mTool", NurBeschaeftigt},
+    {"mDatConv", "&Convert", "mTool", NurBeschaeftigt},
+    {"mStatistik", "&Statistik", "mTool", AbbruchUndBeschaeftigt},
     {"mDatSet", "&Setup", "mTool", Keine},
     {"mInfo", "&Info", "mTool", Keine},
-    {"mEntw", "&Repertorium   ", nullptr, AbbruchUndBesetzt},
-    {"mKart", "&Kartei   ", nullptr, AbbruchUndBesetzt},
-    {"mQuit", "&Quit", nullptr, AbbruchUndBesetzt},
+    {"mEntw", "&Repertorium   ", nullptr, AbbruchUndBeschaeftigt},
+    {"mKart", "&Kartei   ", nullptr, AbbruchUndBeschaeftigt},
+    {"mQuit", "&Quit", nullptr, AbbruchUndBeschaeftigt},
 };
 
 bool istMenue(const MenuEntry& entry) {
@@ -266,9 +266,11 @@ void Form1::befehl(const char* name, bool enabled, std::function<void()> handler
     const Befehlspruefung pruefung = eintrag(name).pruefung;
     QAction* action = menuAction(name);
     connect(action, &QAction::triggered, this, [this, pruefung, handler = std::move(handler)] {
-        const bool abbruchLoeschen = pruefung == AbbruchUndBesetzt || pruefung == NurAbbruch;
-        const bool besetztTest = pruefung == AbbruchUndBesetzt || pruefung == NurBesetzt;
-        if (befehle.hauptmenue(s.schalten, s.menue).befehlPruefen(abbruchLoeschen, besetztTest))
+        const bool abbruchLoeschen = pruefung == AbbruchUndBeschaeftigt || pruefung == NurAbbruch;
+        const bool beschaeftigtTest =
+            pruefung == AbbruchUndBeschaeftigt || pruefung == NurBeschaeftigt;
+        if (befehle.hauptmenue(s.schalten, s.menue)
+                .befehlPruefen(abbruchLoeschen, beschaeftigtTest))
             handler();
     });
     action->setEnabled(enabled);

@@ -37,7 +37,7 @@ class SetupTabs;
 
 // The tests that open a menu command: the abort reset (ESC_ABBRUCH := 0) and the busy test
 // (while the busy guard is held: beep, nothing else).
-enum class Befehlspruefung { AbbruchUndBesetzt, NurBesetzt, NurAbbruch, Keine };
+enum class Befehlspruefung { AbbruchUndBeschaeftigt, NurBeschaeftigt, NurAbbruch, Keine };
 
 // Form1: the main window. Its Label2 is the progress line of the keyword builders.
 class Form1 : public QMainWindow,

@@ -187,7 +187,7 @@ void Form20::bauen() {
 }
 
 void Form20::oeffnen() {
-    if (p.common.besetzt()) return;
+    if (p.common.beschaeftigtTest()) return;
     const store::BusyHold busy = dienste.halten();
     const bool lesbar = p.befehle.nummernLesen();
     vorholen();

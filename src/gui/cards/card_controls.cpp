@@ -184,7 +184,7 @@ std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name)
 bool datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
                       print::DatensatzdruckWerte werte, const std::function<void()>& nullsprech) {
     d.common.ESC_ABBRUCH = 0;
-    if (d.common.besetzt()) return false;
+    if (d.common.beschaeftigtTest()) return false;
     nullsprech();
     d.befehle.datensatzDrucken(d.records(store::Herkunft::Druck), druck, std::move(werte), karte);
     return true;

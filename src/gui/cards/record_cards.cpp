@@ -173,7 +173,7 @@ void RecordCards::umschaltKnopf(Karte seite) {
 }
 
 void RecordCards::rezeptNamen() {
-    if (d.common.besetzt()) return;
+    if (d.common.beschaeftigtTest()) return;
     store::BusyHold busy(d.common);
     d.common.ESC_ABBRUCH = 0;
     auto records = d.records(store::Herkunft::Datensatzkarte);
@@ -190,7 +190,7 @@ void RecordCards::fotoKnopf(Karte seite) {
     const int feld = fotoFeld(art);
     const std::string name =
         feld == 0 ? std::string() : store::trimBlanks(d.db.datensatzkarte.feld(feld));
-    if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige, art.tcmOption) != Fotoknopf::Besetzt)
+    if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige, art.tcmOption) != Fotoknopf::Beschaeftigt)
         fokus(seite);
 }
 

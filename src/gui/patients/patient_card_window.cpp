@@ -887,7 +887,7 @@ void Form9::bearbeiten(std::int16_t dbArt) {
 void Form9::fotoAnzeigen() {
     if (waehrendAuswahl()) return;
     dienste.abbruchSetzen(0);
-    if (p.common.besetzt()) return;
+    if (p.common.beschaeftigtTest()) return;
     const store::BusyHold busy = dienste.halten();
     const std::string name = store::trimBlanks(p.kartei.LadeInfo);
     if (name.empty()) {

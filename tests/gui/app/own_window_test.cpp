@@ -84,7 +84,7 @@ QString matricariaeNachschlagen(Lauf& l, bool krankheitInGebrauch = false) {
     box->select(von, 11);
     emit box->mouseUp(Qt::LeftButton, 0, 0);
     emit l.form3.infoMenu()->aboutToShow();
-    if (krankheitInGebrauch) l.db.setCardInUse(store::schreibrecht, true);
+    if (krankheitInGebrauch) l.db.setKarteInGebrauch(store::schreibrecht, true);
     l.form3.infoMenu()->entry("mSuchDrog")->trigger();
     QCoreApplication::processEvents();
     return {};
@@ -197,7 +197,7 @@ QString entferntUndBearbeitet(Lauf& l, const QString& name, int box, bool verlas
                    verlassen, l.form18.RichTextBox[static_cast<std::size_t>(box == 1 ? 2 : 1)]);
     };
     // Another window's step left the record card in use before each command.
-    const auto anderswo = [&l] { l.db.setCardInUse(store::schreibrecht, false); };
+    const auto anderswo = [&l] { l.db.setKarteInGebrauch(store::schreibrecht, false); };
     if (entfernenNachEdit) edit();
     anderswo();
     if (!l.klicken(&l.form18, "Entfernen")) return "no \"&Entfernen\"";

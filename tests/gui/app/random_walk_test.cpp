@@ -402,7 +402,7 @@ QString verwirbeln(Lauf& l, std::uint64_t saat) {
     was << QString("SATZ_NR %1, NEUER_SATZ %2").arg(db.SATZ_NR).arg(db.NEUER_SATZ);
     if (zahl(2) == 0) {
         const bool krankheit = zahl(2) == 0;
-        db.setCardInUse(store::schreibrecht, krankheit);
+        db.setKarteInGebrauch(store::schreibrecht, krankheit);
         was << QString("card in use: %1").arg(krankheit ? "disease" : "library");
     }
     db.setzeSatzStempel(store::schreibrecht, "01.01.80 WIRBEL  ");

@@ -133,13 +133,13 @@ class PatientenRezeptTest : public QObject {
 
         std::vector<platform::ShownMessage> fragen;
         QString vorschlag;
-        bool besetzt = true;
+        bool warBeschaeftigt = true;
         int piepser = -1;
         QString name;
         patRezept(
             d, karte.knopf(9), d.u.datei("rezept.pdf"),
             [&](patients::ui::Form9& k) {
-                besetzt = p.common.beschaeftigt();
+                warBeschaeftigt = p.common.beschaeftigt();
                 const int vorher = d.u.services.beeps;
                 QTest::mouseClick(k.SSCommand[8], Qt::LeftButton); // "&PatientenListe"
                 for (int i = 0; i < k.List1->count(); ++i)
@@ -153,7 +153,7 @@ class PatientenRezeptTest : public QObject {
             fragen, vorschlag);
 
         QCOMPARE(fragen.size(), std::size_t(1));
-        QVERIFY(!besetzt);
+        QVERIFY(!warBeschaeftigt);
         QCOMPARE(piepser, 0);
         QCOMPARE(name, QString::fromUtf8("Müller Jürgen"));
         QCOMPARE(QFileInfo(vorschlag).fileName(),

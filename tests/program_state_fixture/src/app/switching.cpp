@@ -19,7 +19,7 @@ void Switching::lookUp(std::int16_t dbArt, bool fromCard) {
 
 void Switching::zurueck() {
     auto& db = p.db;
-    db.setCardInUse(false);
+    db.setKarteInGebrauch(false);
     ++db.SATZ_NR;
     db.NAMEN1[2] = "X";
 }

@@ -17,14 +17,14 @@ struct Database {
     std::int16_t VORHER_MODUS = 0;
     std::string VORHER_NAME, VORHER_DATEN, VORHER_INDEX;
     bool krankheitskarteInGebrauch = false;
-    void setCardInUse(bool krankheit) { krankheitskarteInGebrauch = krankheit; }
+    void setKarteInGebrauch(bool krankheit) { krankheitskarteInGebrauch = krankheit; }
     bool krankheitInUse() const { return krankheitskarteInGebrauch; }
 };
 
-class KindInForce {
+class InKraftHalt {
   public:
-    explicit KindInForce(Database& db) : db(db), art(db.DB_ART) {}
-    ~KindInForce() { db.DB_ART = art; }
+    explicit InKraftHalt(Database& db) : db(db), art(db.DB_ART) {}
+    ~InKraftHalt() { db.DB_ART = art; }
 
   private:
     Database& db;
