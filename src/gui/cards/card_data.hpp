@@ -37,8 +37,7 @@ struct Satzdaten {
     app::Kartenbefehle& befehle;
 };
 
-// What the cards' field editing adds: the card's own state, the recipe names it switches, and
-// the card commands that change the program's state.
+// What the cards' field editing adds: the card's own state and the recipe names it switches.
 struct Kartendaten : Satzdaten {
     RecordCardState& karte;
     recipe::RecipeState& rezept;
