@@ -2134,7 +2134,7 @@ class RandomWalkTest : public QObject {
             {"type", {"Form3", "4", "Zweite", "left", "replace"}, {}, 8514643313540860311ULL, true},
             {"set switch under a card", {"panel 17"}, {"&Ja", "OK"}, 6685468578144594725ULL, true},
         };
-        // A name added from the list screen's name list is looked up as the Parts look a name
+        // A name added from the list screen's name list is looked up as the program looks a name
         // up: the record whose names begin with it or hold it, in the database open now.
         QTest::newRow("a HOM name added from the list screen after the card switched to PHYTO")
             << std::vector<Schritt>{
