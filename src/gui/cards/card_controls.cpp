@@ -17,7 +17,6 @@
 #include "platform/popup_menu.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
-#include "search/search_state.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/text.hpp"

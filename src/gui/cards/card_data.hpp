@@ -1,4 +1,6 @@
-// The program's state the card windows work on, as references to the parts they use.
+// The program's state the card windows show, as read-only references to the parts they use, and
+// the commands they hand every change to. A window names the origin of its command
+// (store::Herkunft) and never holds a record store.
 #pragma once
 
 #include "gui/common/window_declarations.hpp"
