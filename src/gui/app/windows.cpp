@@ -73,10 +73,9 @@ satzquelle(const std::unique_ptr<Verbund>& verbund) {
     return [&verbund](store::Herkunft herkunft) { return verbund->records(herkunft); };
 }
 
-// The program state the card windows (Form2, Form3, Form4, Form18) work on, and their commands.
-cards::ui::Kartendaten kartendaten(Program& p, const std::unique_ptr<Verbund>& verbund,
-                                   Kartenbefehle& befehle) {
-    return {{p.common, p.db, p.options, p.search, satzquelle(verbund), befehle}, p.karte, p.rezept};
+// The program state the card windows (Form2, Form3, Form4, Form18) show, and their commands.
+cards::ui::Kartendaten kartendaten(const Program& p, Kartenbefehle& befehle) {
+    return {{p.common, p.db, p.options, p.search, befehle}, p.karte, p.rezept};
 }
 
 } // namespace
@@ -108,14 +107,14 @@ Windows::Windows(Program& program, store::Launcher& launcher)
           *this)),
       suchSchrittAusfuehrer_(
           std::make_unique<search::ui::SuchSchrittAusfuehrer>(*kartenAnschluss_)),
-      form23_(std::make_unique<Form23>()), kartenbefehle_(std::make_unique<Kartenbefehle>(program)),
-      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program, verbund_, *kartenbefehle_),
-                                                *this, *kartenSchrittAusfuehrer_,
-                                                *kartenAnschluss_)),
+      form23_(std::make_unique<Form23>()),
+      kartenbefehle_(std::make_unique<Kartenbefehle>(program, satzquelle(verbund_))),
+      form2_(std::make_unique<cards::ui::Form2>(kartendaten(program, *kartenbefehle_), *this,
+                                                *kartenSchrittAusfuehrer_, *kartenAnschluss_)),
       karten_(std::make_unique<cards::ui::RecordCards>(
-          kartendaten(program, verbund_, *kartenbefehle_),
-          cards::ui::RecordCards::Zustand{program.layout, program.masken, program.PROGRAMM_TITEL},
-          *this, *kartenSchrittAusfuehrer_, *programmSchrittAusfuehrer_, *kartenAnschluss_)),
+          kartendaten(program, *kartenbefehle_),
+          cards::ui::RecordCards::Zustand{program.masken, program.PROGRAMM_TITEL}, *this,
+          *kartenSchrittAusfuehrer_, *programmSchrittAusfuehrer_, *kartenAnschluss_)),
       form22_(std::make_unique<search::ui::Form22>(*this)),
       form5_(std::make_unique<search::ui::Form5>(
           search::ui::Form5Zustand{program.common, *suchbefehle_}, *this,
@@ -132,7 +131,7 @@ Windows::Windows(Program& program, store::Launcher& launcher)
       form16_(texteditor(program, *textbefehle_, *this, *form11_, texts::EditorArt::Rezeptkopf)),
       form17_(texteditor(program, *textbefehle_, *this, *form11_, texts::EditorArt::Serienbrief)),
       editorInhalte_(std::make_unique<texts::ui::EditorInhalte>(*form13_, *form16_, *form17_)),
-      form18_(std::make_unique<cards::ui::Form18>(kartendaten(program, verbund_, *kartenbefehle_),
+      form18_(std::make_unique<cards::ui::Form18>(kartendaten(program, *kartenbefehle_),
                                                   program.masken, program.PROGRAMM_TITEL, *this,
                                                   *kartenSchrittAusfuehrer_, *kartenAnschluss_)),
       form19_(std::make_unique<maintenance::ui::Form19>(

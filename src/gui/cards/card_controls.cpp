@@ -17,7 +17,6 @@
 #include "platform/popup_menu.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
-#include "search/search_state.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/text.hpp"
@@ -30,11 +29,10 @@
 
 namespace velorin::cards::ui {
 
-Kartenseite::Kartenseite(const Kartendaten& daten, layout::LayoutState& layout,
-                         gui::Fensterdienste& dienste, KartenUmfeld& umfeld, Karte seite,
-                         std::uint32_t back)
-    : gui::Arbeitsfenster(*this, dienste, layoutFensterDer(seite)), d(daten), layoutZustand(layout),
-      umfeld(umfeld), seite(seite) {
+Kartenseite::Kartenseite(const Kartendaten& daten, gui::Fensterdienste& dienste,
+                         KartenUmfeld& umfeld, Karte seite, std::uint32_t back)
+    : gui::Arbeitsfenster(*this, dienste, layoutFensterDer(seite)), d(daten), umfeld(umfeld),
+      seite(seite) {
     setObjectName(QString("Form%1").arg(static_cast<int>(seite)));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAutoFillBackground(true);
@@ -78,7 +76,7 @@ void Kartenseite::hover(int k) {
 
 void Kartenseite::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
-    d.common.ESC_ABBRUCH = 0;
+    dienste.abbruchSetzen(0);
     NULLSPRECH();
 }
 
@@ -104,12 +102,8 @@ void Kartenseite::feldTasten(std::vector<platform::RichTextField*> boxen) {
 }
 
 void Kartenseite::seiteAnmelden(Steuerliste schriftSatz) {
-    anmelden(
-        [this] {
-            SEITEN_GROESSEN_REGEL(seite, isActiveWindow(), layoutZustand, dienste.fenster(),
-                                  d.options, d.common, d.db);
-        },
-        std::move(schriftSatz));
+    anmelden([this] { d.befehle.seitenGroessenRegel(seite, isActiveWindow(), dienste.fenster()); },
+             std::move(schriftSatz));
 }
 
 void Kartenseite::closeEvent(QCloseEvent* event) {
@@ -181,12 +175,12 @@ std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name)
     return masks::rgb(0, 0, 0);
 }
 
-bool datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
+bool datensatzDrucken(const Satzdaten& d, gui::Fensterdienste& dienste, Karte karte,
                       print::DatensatzdruckWerte werte, const std::function<void()>& nullsprech) {
-    d.common.ESC_ABBRUCH = 0;
+    dienste.abbruchSetzen(0);
     if (d.common.beschaeftigtTest()) return false;
     nullsprech();
-    d.befehle.datensatzDrucken(d.records(store::Herkunft::Druck), druck, std::move(werte), karte);
+    d.befehle.datensatzDrucken(dienste.druck(), std::move(werte), karte);
     return true;
 }
 

@@ -31,8 +31,8 @@ class KartenUmfeld;
 // the resize, which runs the page's rule through the window layout; the click on the window.
 class Kartenseite : public QWidget, public gui::Arbeitsfenster, public KartenseitenFenster {
   public:
-    Kartenseite(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-                KartenUmfeld& umfeld, Karte seite, std::uint32_t back);
+    Kartenseite(const Kartendaten& daten, gui::Fensterdienste& dienste, KartenUmfeld& umfeld,
+                Karte seite, std::uint32_t back);
 
     // The close steps, carried out by the card's owner.
     void setSchliessen(std::function<void()> schliessen) { schliessen_ = std::move(schliessen); }
@@ -66,7 +66,6 @@ class Kartenseite : public QWidget, public gui::Arbeitsfenster, public Kartensei
     void mouseMoveEvent(QMouseEvent* event) override;
 
     Kartendaten d;
-    layout::LayoutState& layoutZustand;
     KartenUmfeld& umfeld;
     Karte seite;
     std::array<platform::SSCommand*, 15> SSCommand{};
@@ -116,7 +115,7 @@ std::uint32_t fotoKnopfFarbe(const store::Database& db, const std::string& name)
 // (false). Else the card's bubble hidden, then the record of that card printed after the
 // printer choice, in its own kind's layout, under the program title, with the complex test of
 // the last recipe read; true, printed or cancelled, and the card's box 1 takes the focus.
-bool datensatzDrucken(const Satzdaten& d, Karte karte, print::Druck& druck,
+bool datensatzDrucken(const Satzdaten& d, gui::Fensterdienste& dienste, Karte karte,
                       print::DatensatzdruckWerte werte, const std::function<void()>& nullsprech);
 
 // Back and text colour of a text box or of a rich-text field.

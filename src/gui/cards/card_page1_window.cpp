@@ -1,5 +1,6 @@
 #include "gui/cards/card_page1_window.hpp"
 
+#include "app/card_window_commands.hpp"
 #include "cards/card_info.hpp"
 #include "gui/cards/card_controls.hpp"
 #include "gui/cards/cards_surroundings.hpp"
@@ -36,9 +37,8 @@ constexpr int kBoxTop[] = {1530, 2070, 2370, 2670, 2970, 3270, 3570, 3870, 4170,
 
 } // namespace
 
-Form3::Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-             KartenUmfeld& umfeld)
-    : Kartenseite(daten, layout, dienste, umfeld, Karte::Seite1, 0x808080) {
+Form3::Form3(const Kartendaten& daten, gui::Fensterdienste& dienste, KartenUmfeld& umfeld)
+    : Kartenseite(daten, dienste, umfeld, Karte::Seite1, 0x808080) {
     QFont serif("MS Serif");
     serif.setPointSizeF(8.25);
     setFont(serif);
@@ -88,7 +88,7 @@ void Form3::feldboxenBauen() {
             const std::string auswahl = b->selText();
             if (store::trimBlanks(auswahl).empty()) return;
             b->setSelColor(0x000000);
-            d.karte.LadeInfo = auswahl;
+            d.befehle.markieren(auswahl);
         });
         RichTextBox[static_cast<std::size_t>(k)] = b;
     }
@@ -240,7 +240,7 @@ void Form3::box1Fokus() {
 
 void Form3::fotoVerbergen() {
     Picture1->hide();
-    d.karte.FOTO_AN_FORM3 = 0;
+    d.befehle.fotoVerborgen(Karte::Seite1);
 }
 
 } // namespace velorin::cards::ui

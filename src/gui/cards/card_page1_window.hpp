@@ -18,8 +18,7 @@ namespace velorin::cards::ui {
 class Form3 : public Kartenseite {
     Q_OBJECT
   public:
-    Form3(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-          KartenUmfeld& umfeld);
+    Form3(const Kartendaten& daten, gui::Fensterdienste& dienste, KartenUmfeld& umfeld);
 
     platform::RichTextField* box(int k) const { return RichTextBox[static_cast<std::size_t>(k)]; }
     platform::Label* label(int k) const { return Label[static_cast<std::size_t>(k)]; }

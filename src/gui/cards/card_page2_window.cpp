@@ -1,5 +1,6 @@
 #include "gui/cards/card_page2_window.hpp"
 
+#include "app/card_window_commands.hpp"
 #include "gui/cards/card_controls.hpp"
 #include "gui/cards/card_page1_window.hpp"
 #include "gui/cards/cards_surroundings.hpp"
@@ -42,9 +43,9 @@ QLineEdit* zeile(QWidget* parent, const char* name, const QFont& font, std::uint
 
 } // namespace
 
-Form4::Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-             KartenUmfeld& umfeld, Form3& form3)
-    : Kartenseite(daten, layout, dienste, umfeld, Karte::Seite2, masks::kGrau), form3(form3) {
+Form4::Form4(const Kartendaten& daten, gui::Fensterdienste& dienste, KartenUmfeld& umfeld,
+             Form3& form3)
+    : Kartenseite(daten, dienste, umfeld, Karte::Seite2, masks::kGrau), form3(form3) {
     setMouseTracking(true);
     platform::sizeWindowTwips(this, kEntwurfBreite, kEntwurfHoehe);
 
@@ -149,7 +150,7 @@ void Form4::merkFarbenSetzen(const MerkFarben& farben) {
 
 void Form4::fotoVerbergen() {
     Picture1->hide();
-    d.karte.FOTO_AN_FORM4 = 0;
+    d.befehle.fotoVerborgen(Karte::Seite2);
 }
 
 void Form4::nameZeigen() {

@@ -17,8 +17,8 @@ class Form3;
 class Form4 : public Kartenseite {
     Q_OBJECT
   public:
-    Form4(const Kartendaten& daten, layout::LayoutState& layout, gui::Fensterdienste& dienste,
-          KartenUmfeld& umfeld, Form3& form3);
+    Form4(const Kartendaten& daten, gui::Fensterdienste& dienste, KartenUmfeld& umfeld,
+          Form3& form3);
 
     // Box 1 the long text, box 2 the synonyms.
     platform::RichTextField* box(int k) const { return RichTextBox[static_cast<std::size_t>(k)]; }

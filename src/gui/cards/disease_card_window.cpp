@@ -253,7 +253,7 @@ void Form18::boxenVerbinden() {
 Form18::~Form18() = default;
 
 Krankheitskarte Form18::karte(store::Herkunft herkunft) {
-    return d.befehle.krankheitskarte(zustand_, d.records(herkunft), kartenSchritte, *this);
+    return d.befehle.krankheitskarte(zustand_, herkunft, kartenSchritte, *this);
 }
 
 std::string Form18::box(int k) const {
@@ -300,16 +300,15 @@ void Form18::FOTO_AUS_FORM18() {
 }
 
 void Form18::drucken() {
-    if (datensatzDrucken(d, Karte::Krankheitskarte, dienste.druck(),
-                         {programmTitel, masken.KOMPLEX_SATZ}, [this] { NULLSPRECH(); }))
+    if (datensatzDrucken(d, dienste, Karte::Krankheitskarte, {programmTitel, masken.KOMPLEX_SATZ},
+                         [this] { NULLSPRECH(); }))
         RichTextBox[1]->setFocus();
 }
 
 void Form18::fotoKnopf() {
     Bildanzeige anzeige(Picture1, [this] { NULLSPRECH(); });
     const Fotoknopf ende =
-        FOTO_KNOPF(zustand_.FOTO_AN_FORM18, store::trimBlanks(box(1)), d.common, d.db, anzeige,
-                   store::kartenArt(d.db, Karte::Krankheitskarte).tcmOption);
+        d.befehle.krankheitsfoto(zustand_.FOTO_AN_FORM18, store::trimBlanks(box(1)), anzeige);
     if (ende == Fotoknopf::Versteckt) RichTextBox[1]->setFocus();
 }
 
@@ -340,7 +339,7 @@ void Form18::closeEvent(QCloseEvent* event) {
 
 void Form18::mouseMoveEvent(QMouseEvent* event) {
     QWidget::mouseMoveEvent(event);
-    d.common.ESC_ABBRUCH = 0;
+    dienste.abbruchSetzen(0);
     NULLSPRECH();
 }
 

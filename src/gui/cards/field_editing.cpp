@@ -96,12 +96,13 @@ void Feldbearbeitung::geaendertFeldTeilen(std::int16_t& geaendertFeld) {
     geaendertFeld_ = &geaendertFeld;
 }
 
-void Feldbearbeitung::uebergeben(const Uebergabe& u, store::RecordStore& records) {
+void Feldbearbeitung::uebergeben(const Uebergabe& u) {
     // A box the clean-up names is handed over with its text, whoever filled it; the store
-    // writes the record and shows the cleaned text.
+    // writes the record and shows the cleaned text. The change test sets the change flags of
+    // this card.
     for (const int box : u.boxen)
         bearbeitet_[static_cast<std::size_t>(box)] = true;
-    if (!u.boxen.empty()) records.eingabenUebernehmen();
+    d.befehle.uebergeben(eingabe(), u);
     if (u.geaendertLoeschen) *geaendertFeld_ = 0;
 }
 
@@ -110,10 +111,8 @@ void Feldbearbeitung::verlassen(int aktiv) {
     // where it stood when the window comes back, though the clean-up set its text anew.
     const AuswahlHalten auswahl(fenster_,
                                 aktiv == 0 ? nullptr : boxen_[static_cast<std::size_t>(aktiv)]);
-    // The change test sets the change flags of this card.
-    auto records = d.records(eingabe());
     if (aktiv != 0 && offen(aktiv)) *geaendertFeld_ = static_cast<std::int16_t>(aktiv);
-    uebergeben(FELD_VERLASSEN(karte_, aktiv, *geaendertFeld_), records);
+    uebergeben(FELD_VERLASSEN(karte_, aktiv, *geaendertFeld_));
 }
 
 void Feldbearbeitung::fensterVerlassen() {
@@ -125,10 +124,7 @@ void Feldbearbeitung::fensterVerlassen() {
 
 void Feldbearbeitung::tasteUnten(int box, int& keyCode) {
     const FeldZug zug = FELD_ZUG(karte_, box, keyCode, *geaendertFeld_);
-    if (zug.bereinigen) {
-        auto records = d.records(eingabe());
-        uebergeben(FELD_BEREINIGEN(karte_, box, *geaendertFeld_), records);
-    }
+    if (zug.bereinigen) uebergeben(FELD_BEREINIGEN(karte_, box, *geaendertFeld_));
     if (zug.ziel != 0 && zug.ziel != box) boxen_[static_cast<std::size_t>(zug.ziel)]->setFocus();
     if (zug.verbraucht) keyCode = 0;
 }
@@ -152,7 +148,7 @@ void Feldbearbeitung::fensterZeichen(int& keyAscii) {
 }
 
 void Feldbearbeitung::fensterTaste(int& keyCode) {
-    d.common.ESC_ABBRUCH = keyCode == platform::kKeyEscape ? 1 : 0;
+    dienste.abbruchSetzen(keyCode == platform::kKeyEscape ? 1 : 0);
     auto* feld = qobject_cast<platform::RichTextField*>(fenster_->focusWidget());
     const Tastenbefehl befehl = KARTEN_TASTE(karte_, keyCode, feld && boxNummer(feld) != 0);
     switch (befehl) {
@@ -165,17 +161,14 @@ void Feldbearbeitung::fensterTaste(int& keyCode) {
         umfeld.symptomfensterHeben();
         break;
     case Tastenbefehl::RezeptF6:
-    case Tastenbefehl::RezeptF7: {
-        auto records = d.records(kartenbefehl());
+    case Tastenbefehl::RezeptF7:
         d.befehle.rezeptNamenWechseln(befehl == Tastenbefehl::RezeptF6 ? recipe::RezeptNamen::F6
                                                                        : recipe::RezeptNamen::F7,
-                                      records);
+                                      kartenbefehl());
         break;
-    }
-    case Tastenbefehl::Grossklein: {
-        auto records = d.records(kartenbefehl());
-        F9_GROSS_KLEIN(d.common, d.db, records);
-    } break;
+    case Tastenbefehl::Grossklein:
+        d.befehle.grossKlein(kartenbefehl());
+        break;
     case Tastenbefehl::Schrift:
         dienste.fensterlayout().TASTE_F3(layoutFensterDer(karte_));
         break;
@@ -183,7 +176,7 @@ void Feldbearbeitung::fensterTaste(int& keyCode) {
         // The case keys change nothing without a selection; F2 then inserts "><".
         const std::string auswahl = feld->selText();
         if (!auswahl.empty() || befehl == Tastenbefehl::Symptom)
-            feld->setSelText(AUSWAHL_AENDERN(d.common, karte_, befehl, auswahl));
+            feld->setSelText(d.befehle.auswahlAendern(karte_, befehl, auswahl));
         break;
     }
     }

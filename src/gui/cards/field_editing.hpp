@@ -49,7 +49,7 @@ class Feldbearbeitung : public QObject {
   private:
     class AuswahlHalten;
     // Marks the boxes a clean-up names and has the record store take every marked box.
-    void uebergeben(const Uebergabe& u, store::RecordStore& records);
+    void uebergeben(const Uebergabe& u);
     // The leave handling of box aktiv; an edit of the user in it counts as the box changed
     // last, whatever the program filled since.
     void verlassen(int aktiv);

@@ -15,7 +15,6 @@
 #include "gui/cards/field_editing.hpp"
 #include "gui/common/window_services.hpp"
 #include "gui/common/work_window.hpp"
-#include "layout/layout_state.hpp"
 #include "platform/clipboard.hpp"
 #include "platform/cp1252_text.hpp"
 #include "platform/picture_box.hpp"
@@ -24,11 +23,7 @@
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
 #include "recipe/exchange_files.hpp"
-#include "recipe/recipe_state.hpp"
 #include "search/hit_colouring.hpp"
-#include "search/search_run.hpp"
-#include "search/search_state.hpp"
-#include "settings/settings.hpp"
 #include "store/card_kind.hpp"
 #include "store/text.hpp"
 
@@ -45,12 +40,11 @@ namespace velorin::cards::ui {
 RecordCards::RecordCards(const Kartendaten& daten, const Zustand& zustand,
                          gui::Fensterdienste& dienste, KartenSchrittAusfuehrer& kartenSchritte,
                          app::ProgrammSchritte& programmSchritte, KartenUmfeld& umfeld)
-    : d(daten), layoutZustand(zustand.layout), masken(zustand.masken),
-      programmTitel(zustand.programmTitel), dienste(dienste), kartenSchritte(kartenSchritte),
-      programmSchritte(programmSchritte), umfeld(umfeld),
-      form3_(std::make_unique<Form3>(daten, zustand.layout, dienste, umfeld)),
-      form4_(std::make_unique<Form4>(daten, zustand.layout, dienste, umfeld, *form3_)),
-      komplex_(daten.db, zustand.masken) {
+    : d(daten), masken(zustand.masken), programmTitel(zustand.programmTitel), dienste(dienste),
+      kartenSchritte(kartenSchritte), programmSchritte(programmSchritte), umfeld(umfeld),
+      form3_(std::make_unique<Form3>(daten, dienste, umfeld)),
+      form4_(std::make_unique<Form4>(daten, dienste, umfeld, *form3_)),
+      komplex_(daten.befehle.komplexPruefung()) {
     form3_->bearbeitung().geaendertFeldTeilen(geaendertFeld_);
     form4_->bearbeitung().geaendertFeldTeilen(geaendertFeld_);
     form3_->setSchliessen([this] { schliessen(Karte::Seite1); });
@@ -109,25 +103,20 @@ void RecordCards::knoepfeVerbinden(Karte seite) {
                      [this, seite](Qt::MouseButton, int, int) { NULLSPRECH(seite); });
     klick(eins ? 8 : 4, [this, seite] { druckKnopf(seite); });
     klick(eins ? 9 : 5, [this, seite] { umschaltKnopf(seite); });
-    klick(10, [this, seite] { mitKontext([seite](Trefferkontext& u) { WEITER(seite, u); }); });
-    klick(11, [this, seite] {
-        mitKontext([this, seite](Trefferkontext& u) { MERKEN(seite, u, d.karte, d.options); });
-    });
+    // The hit and note-list buttons step with the search screen's kind in force.
+    klick(10,
+          [this, seite] { d.befehle.weiter(seite, store::Herkunft::Suchmaske, trefferfenster()); });
+    klick(11,
+          [this, seite] { d.befehle.merken(seite, store::Herkunft::Suchmaske, trefferfenster()); });
     klick(12, [this, seite] {
-        mitKontext([this, seite](Trefferkontext& u) { VERGESSEN(seite, u, d.karte, d.options); });
+        d.befehle.vergessen(seite, store::Herkunft::Suchmaske, trefferfenster());
     });
     klick(14, [this, seite] { fotoKnopf(seite); });
     if (eins) klick(13, [this] { rezeptNamen(); });
 }
 
-void RecordCards::mitKontext(const std::function<void(Trefferkontext&)>& schritt) {
-    mitKontext(store::Herkunft::Suchmaske, schritt);
-}
-
-void RecordCards::mitKontext(store::Herkunft herkunft,
-                             const std::function<void(Trefferkontext&)>& schritt) {
-    auto records = d.records(herkunft);
-    d.befehle.trefferschritt(records, trefferfenster(), schritt);
+void RecordCards::trefferMarkieren() {
+    d.befehle.trefferMarkieren(store::Herkunft::Datensatzkarte, trefferfenster());
 }
 
 app::Kartenbefehle::Trefferfenster RecordCards::trefferfenster() {
@@ -142,9 +131,7 @@ void RecordCards::fokus(Karte seite) {
 }
 
 void RecordCards::seiteWechseln(Karte ziel) {
-    bool gewechselt = false;
-    mitKontext([ziel, &gewechselt](Trefferkontext& u) { gewechselt = SEITE_WECHSELN(ziel, u); });
-    if (!gewechselt) return;
+    if (!d.befehle.seiteWechseln(ziel, store::Herkunft::Suchmaske, trefferfenster())) return;
     Kartenseite& f = seitenFenster(ziel);
     f.activateWindow();
     if (ziel == Karte::Seite1)
@@ -155,10 +142,10 @@ void RecordCards::seiteWechseln(Karte ziel) {
 
 void RecordCards::druckKnopf(Karte seite) {
     if (d.db.SUCH_MODUS == 1) {
-        mitKontext([seite](Trefferkontext& u) { TREFFER_ZURUECK(seite, u); });
+        d.befehle.trefferZurueck(seite, store::Herkunft::Suchmaske, trefferfenster());
         return;
     }
-    if (datensatzDrucken(d, seite, dienste.druck(), {programmTitel, masken.KOMPLEX_SATZ},
+    if (datensatzDrucken(d, dienste, seite, {programmTitel, masken.KOMPLEX_SATZ},
                          [this, seite] { NULLSPRECH(seite); }))
         fokus(seite);
 }
@@ -174,24 +161,16 @@ void RecordCards::umschaltKnopf(Karte seite) {
 
 void RecordCards::rezeptNamen() {
     if (d.common.beschaeftigtTest()) return;
-    store::BusyHold busy(d.common);
-    d.common.ESC_ABBRUCH = 0;
-    auto records = d.records(store::Herkunft::Datensatzkarte);
-    if (d.befehle.rezeptNamenWechseln(recipe::RezeptNamen::Knopf, records)) form3_->box1Fokus();
+    const store::BusyHold busy = dienste.halten();
+    dienste.abbruchSetzen(0);
+    if (d.befehle.rezeptNamenWechseln(recipe::RezeptNamen::Knopf, store::Herkunft::Datensatzkarte))
+        form3_->box1Fokus();
 }
 
 void RecordCards::fotoKnopf(Karte seite) {
     platform::PictureBox* bild = seite == Karte::Seite1 ? form3_->bild() : form4_->bild();
-    std::int16_t& flag = seite == Karte::Seite1 ? d.karte.FOTO_AN_FORM3 : d.karte.FOTO_AN_FORM4;
     Bildanzeige anzeige(bild, [this, seite] { NULLSPRECH(seite); });
-    // The photo's name as the boxes show it, an edit still in its box included.
-    if (!d.common.beschaeftigt()) d.records(store::Herkunft::Eingabe).eingabenHolen();
-    const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
-    const int feld = fotoFeld(art);
-    const std::string name =
-        feld == 0 ? std::string() : store::trimBlanks(d.db.datensatzkarte.feld(feld));
-    if (FOTO_KNOPF(flag, name, d.common, d.db, anzeige, art.tcmOption) != Fotoknopf::Beschaeftigt)
-        fokus(seite);
+    if (d.befehle.seitenfoto(seite, anzeige) != Fotoknopf::Beschaeftigt) fokus(seite);
 }
 
 void RecordCards::FOTO_KNOPF_PRUF() {
@@ -221,8 +200,7 @@ class Nachschlagefenster : public VollinfoFenster {
         // The search words are found again in the record looked up, by its own kind (the
         // fields a kind leaves out differ), whose kind and files stay in force as the look-up
         // left them: not the search screen's.
-        karten.mitKontext(store::Herkunft::Datensatzkarte,
-                          [](Trefferkontext& u) { u.lauf.TREFFER_MARKIEREN(); });
+        karten.trefferMarkieren();
     }
     void fotosAus() override {
         karten.seitenfotoVerbergen(Karte::Seite1);
@@ -239,8 +217,8 @@ class Nachschlagefenster : public VollinfoFenster {
 
 void RecordCards::vollinfo(std::int16_t ziel) {
     Nachschlagefenster fenster(*this, *d.common.clock);
-    VOLLINFO(
-        ziel, d.karte, d.db,
+    d.befehle.vollinfo(
+        ziel,
         [this](std::int16_t dbArt, const std::string& markiert, const std::string& leer,
                const std::string& nichtGefunden) {
             return umfeld.nachschlagen(dbArt, markiert, leer, nichtGefunden);
@@ -252,7 +230,7 @@ void RecordCards::datensatzKopieren() {
     const std::int16_t art = store::kartenArt(d.db, Karte::Seite1).dbArt;
     if (art != store::kRezepturen && art != store::kArzneimittel) return;
     // The card's fields taken from the screen first: the name copy gives the name copied here.
-    d.records(store::Herkunft::Datensatzkarte).FELDER_AUS_MASKE();
+    d.befehle.felderAusMaske(store::Herkunft::Datensatzkarte);
     if (const auto text = DATENSATZ_KOPIE(art, d.db.datensatzkarte))
         platform::putClipboardText(platform::fromCp1252(*text));
 }
@@ -300,23 +278,19 @@ void RecordCards::setKrankheitskarte(Form18* karte) {
 }
 
 void RecordCards::schreiben(Schreibbefehl befehl, Karte karte) {
-    auto records = d.records(herkunft(karte));
-    d.befehle.schreiben(befehl, karte, records, kartenSchritte, *this);
+    d.befehle.schreiben(befehl, karte, herkunft(karte), kartenSchritte, *this);
 }
 
 void RecordCards::neuAnlegen(Karte karte) {
-    auto records = d.records(herkunft(karte));
-    d.befehle.neuAnlegen(karte, records, kartenSchritte, *this);
+    d.befehle.neuAnlegen(karte, herkunft(karte), kartenSchritte, *this);
 }
 
 void RecordCards::zurueck(Karte seite) {
-    auto records = d.records(store::Herkunft::Datensatzkarte);
-    d.befehle.zurueck(seite, records, kartenSchritte, *this);
+    d.befehle.zurueck(seite, store::Herkunft::Datensatzkarte, kartenSchritte, *this);
 }
 
 void RecordCards::zurueckKrankheit() {
-    auto records = d.records(store::Herkunft::Krankheitskarte);
-    d.befehle.zurueckKrankheit(records, kartenSchritte, *this);
+    d.befehle.zurueckKrankheit(store::Herkunft::Krankheitskarte, kartenSchritte, *this);
 }
 
 RecordCards::~RecordCards() = default;
@@ -334,8 +308,7 @@ QWidget* RecordCards::eigenesFenster(Fenster fenster) const {
 }
 
 void RecordCards::schliessen(Karte seite) {
-    auto records = d.records(store::Herkunft::Datensatzkarte);
-    d.befehle.schliessen(seite, records, kartenSchritte, *this);
+    d.befehle.schliessen(seite, store::Herkunft::Datensatzkarte, kartenSchritte, *this);
 }
 
 void RecordCards::entladen() {
@@ -344,7 +317,7 @@ void RecordCards::entladen() {
 }
 
 void RecordCards::hauptfensterLaden() {
-    d.karte.SCHRIFT_NAME = form3_->font().family().toStdString();
+    d.befehle.schriftMerken(form3_->font().family().toStdString());
     form3_->blase()->hide();
     form4_->blase()->hide();
 }
@@ -380,8 +353,7 @@ void RecordCards::seitenblasenVerbergen() {
 
 void RecordCards::maskeWaehlen() {
     const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
-    const std::optional<masks::MaskPlan> plan =
-        masks::MASKE_WAEHLEN(art, masken, d.options, layoutZustand.ZOOM_FAKTOR);
+    const std::optional<masks::MaskPlan> plan = d.befehle.maske(art);
     gelegterPlan_ = plan;
     if (!plan) return;
     gelegt_ = art;
@@ -402,8 +374,8 @@ void RecordCards::knopfTexte(Karte seite) {
 }
 
 void RecordCards::umschaltSuch(Karte seite) {
-    auto records = d.records(store::Herkunft::Suchmaske);
-    d.befehle.umschaltSuch(seite, records, trefferfenster(), seitenFenster(seite));
+    d.befehle.umschaltSuch(seite, store::Herkunft::Suchmaske, trefferfenster(),
+                           seitenFenster(seite));
 }
 
 void RecordCards::FORTSCHRITT_SETZEN(int satzZahl, int satzNr) {
@@ -461,14 +433,13 @@ void RecordCards::fortschrittVerbergen() {
 }
 
 void RecordCards::merkTest(Karte seite) {
-    MERK_TEST(d.search, d.db, seitenFenster(seite));
+    d.befehle.merkTest(seitenFenster(seite));
 }
 
 void RecordCards::FELDER_8_BIS_18_ZEIGEN() {
     // A fill inside a step of the record card, which put in force what it works on (the busy
     // flag held: the origin puts nothing in force under it).
-    auto records = d.records(store::Herkunft::Datensatzkarte);
-    cards::FELDER_8_BIS_18_ZEIGEN(d.db, records);
+    d.befehle.felder8bis18Zeigen(store::Herkunft::Datensatzkarte);
 }
 
 // --- store::CardView ---
@@ -492,9 +463,7 @@ void RecordCards::satzGebunden() {
     // switch of the update window read them again): its mask, captions and bars; the same
     // layout keeps them.
     const store::Kartenart art = store::kartenArt(d.db, Karte::Seite1);
-    if (gelegt_ == art &&
-        gelegterPlan_ == masks::MASKE_WAEHLEN(art, masken, d.options, layoutZustand.ZOOM_FAKTOR))
-        return;
+    if (gelegt_ == art && gelegterPlan_ == d.befehle.maske(art)) return;
     maskeWaehlen();
     gelegt_ = art;
     seitenTitel();
@@ -688,13 +657,12 @@ void RecordCards::vollinfoZurueck() {
         farbeZurueck(Karte::Seite1);
         farbeZurueck(Karte::Seite2);
         // By the kind of the record the way back put on the card, which stays in force.
-        mitKontext(store::Herkunft::Datensatzkarte,
-                   [](Trefferkontext& u) { u.lauf.TREFFER_MARKIEREN(); });
+        trefferMarkieren();
     }
 }
 
 void RecordCards::mengeSummeNull() {
-    d.rezept.MENGE_SUMME = 0;
+    d.befehle.mengeSummeNull();
 }
 
 } // namespace velorin::cards::ui

@@ -5,7 +5,6 @@
 
 #include "app/card_window_commands.hpp"
 #include "cards/card_commands.hpp"
-#include "cards/hit_steps.hpp"
 #include "cards/masks/mask_plan.hpp"
 #include "cards/record_card.hpp"
 #include "gui/cards/card_data.hpp"
@@ -45,11 +44,9 @@ class RecordCards : public store::CardView,
                     public search::SuchlaufSchritte,
                     public KartenFenster {
   public:
-    // What the pages lay out by (the window sizes and zoom) and what the print takes (the
-    // program title and the complex test of the last recipe read).
+    // What the print takes: the program title and the complex test of the last recipe read.
     struct Zustand {
-        layout::LayoutState& layout;
-        masks::MaskState& masken;
+        const masks::MaskState& masken;
         const std::string& programmTitel;
     };
     RecordCards(const Kartendaten& daten, const Zustand& zustand, gui::Fensterdienste& dienste,
@@ -98,10 +95,9 @@ class RecordCards : public store::CardView,
     void kartenblasenVerbergen();
     // The search screen's step: the bubbles of pages 1 and 2 only.
     void seitenblasenVerbergen();
-    // The hit and note-list buttons' steps on this card, with the search screen's kind in force;
-    // with the kind of another origin (the card's own: Herkunft::Datensatzkarte) where given.
-    void mitKontext(const std::function<void(Trefferkontext&)>& schritt);
-    void mitKontext(store::Herkunft herkunft, const std::function<void(Trefferkontext&)>& schritt);
+    // The search words of the shown record coloured again, by the kind of the card's own record,
+    // which stays in force.
+    void trefferMarkieren();
     // The windows of a hit step: the search screen, this card and its two pages.
     app::Kartenbefehle::Trefferfenster trefferfenster();
 
@@ -192,8 +188,7 @@ class RecordCards : public store::CardView,
     Kartenseite& seitenFenster(Karte seite) const;
 
     Kartendaten d;
-    layout::LayoutState& layoutZustand;
-    masks::MaskState& masken;
+    const masks::MaskState& masken;
     const std::string& programmTitel;
     gui::Fensterdienste& dienste;
     KartenSchrittAusfuehrer& kartenSchritte;

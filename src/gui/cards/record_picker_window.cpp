@@ -147,7 +147,7 @@ void Form2::verbinden() {
     connect(Label2, &platform::Label::mouseMove, this, [this] { statuszeileLeeren(); });
     connect(Label1, &platform::Label::mouseMove, this, [this] {
         NULLSPRECH_F3();
-        d.search.HINWEIS_HALTEN = 0;
+        d.befehle.hinweisLoesen();
     });
     setMouseTracking(true);
     Text1->setMouseTracking(true);
@@ -157,7 +157,7 @@ void Form2::verbinden() {
 Form2::~Form2() = default;
 
 Picker Form2::picker() {
-    return d.befehle.picker(d.records(store::Herkunft::Picker), kartenSchritte, *this);
+    return d.befehle.picker(kartenSchritte, *this);
 }
 
 void Form2::Form_Load() {
@@ -231,7 +231,7 @@ void Form2::Form_KeyDown(int& keyCode) {
 
 void Form2::Command4_Click() {
     // Sequence D for drugs and recipes; on the other kinds only the busy test.
-    d.common.ESC_ABBRUCH = 0;
+    dienste.abbruchSetzen(0);
     if (d.common.beschaeftigt()) {
         d.common.sound->beep();
         return;
@@ -241,7 +241,7 @@ void Form2::Command4_Click() {
 
 bool Form2::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
-        d.search.HINWEIS_HALTEN = 0;
+        d.befehle.hinweisLoesen();
     return QWidget::event(event);
 }
 
@@ -274,7 +274,7 @@ void Form2::statuszeile(Pickersteuer steuer) {
 void Form2::statuszeileLeeren() {
     NULLSPRECH_F3();
     if (!Label1->text().isEmpty()) Label1->setText({});
-    d.search.HINWEIS_HALTEN = 0;
+    d.befehle.hinweisLoesen();
 }
 
 void Form2::closeEvent(QCloseEvent* event) {
