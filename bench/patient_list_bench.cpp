@@ -8,7 +8,6 @@
 #include "platform/design_units.hpp"
 #include "platform/font_substitutes.hpp"
 #include "platform/list_box.hpp"
-#include "store/program_state.hpp"
 
 #include <QAbstractListModel>
 #include <QApplication>
@@ -176,7 +175,7 @@ void listePaarMessen(benchmark::State& state, bool nachStart) {
             throw std::runtime_error("the card index did not open");
     };
     const auto grundlinieOeffnen = [&] {
-        karten->zustand.Data1(store::schreibrecht).close();
+        karten->zustand.Data1.close();
         if (nachStart) {
             grundliste.reset();
             grundliste = std::make_unique<Grundliste>();

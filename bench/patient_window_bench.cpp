@@ -17,7 +17,6 @@
 #include "platform/threed_controls.hpp"
 #include "print/print_run.hpp"
 #include "search_window_program.hpp"
-#include "store/program_state.hpp"
 
 #include <QLineEdit>
 
@@ -116,8 +115,7 @@ void BM_KarteiFensterFortschritt(benchmark::State& st) {
                           ", not " + std::to_string(p.mitA12))
                              .c_str());
     }
-    st.counters["Karten"] =
-        static_cast<double>(p.program->kartei.Data1(store::schreibrecht).recordCount());
+    st.counters["Karten"] = static_cast<double>(p.program->kartei.Data1.recordCount());
     st.counters["Gewaehlt"] = static_cast<double>(mahnwesen ? p.gemahnt : p.mitA12);
     if (p.dienste.meldungen > 0)
         st.SkipWithError(("a message came: " + p.dienste.letzteMeldung).c_str());

@@ -7,7 +7,6 @@
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
@@ -81,7 +80,7 @@ struct OffeneDrogen {
         db.TCM_OPTION = 0;
         db.DB_FAMILIE = 0;
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(velorin::store::schreibrecht, kDrogen);
+        db.DB_ART = kDrogen;
         db.DATEIPFADE_SETZEN();
     }
     velorin::bench::StilleDienste dienste;
@@ -89,7 +88,7 @@ struct OffeneDrogen {
     Database db;
     MemoryCard card;
     MemoryPicker picker;
-    RecordStore store = velorin::werkzeuge::Satzzugang::satzspeicher(common, db, card, picker);
+    RecordStore store = velorin::werkzeuge::satzspeicher(common, db, card, picker);
 };
 
 void BM_IndexUndAlleDatensaetzeLesen(benchmark::State& state) {
@@ -108,7 +107,7 @@ void BM_IndexUndAlleDatensaetzeLesen(benchmark::State& state) {
              const RandomAccessFile datei(db.DATEN_DATEI, SATZ_LAENGE,
                                           RandomAccessFile::Mode::Read);
              for (int n = 2; n <= db.SATZ_ZAHL; ++n) {
-                 db.setzeSatzNr(velorin::store::schreibrecht, static_cast<std::int16_t>(n));
+                 db.SATZ_NR = static_cast<std::int16_t>(n);
                  store.DATENSATZ_LESEN(datei);
              }
              benchmark::DoNotOptimize(db.FELD[27].data());
@@ -135,7 +134,7 @@ void BM_KarteSpeichern(benchmark::State& state) {
     RecordStore& store = offen.store;
     const velorin::bench::StilleDienste& dienste = offen.dienste;
     store.INDEX_LESEN();
-    db.setzeSatzNr(velorin::store::schreibrecht, 1500);
+    db.SATZ_NR = 1500;
     store.DATENSATZ_LESEN_ZEIGEN();
     std::string langtext;
     while (langtext.size() + 70 < bibFeld(27).width)
@@ -144,8 +143,8 @@ void BM_KarteSpeichern(benchmark::State& state) {
     const long nacheinander = state.range(0);
     bool gespeichert = true;
     // The floor: the same store's saves without their guarantee.
-    RecordStore ohne = velorin::werkzeuge::Satzzugang::satzspeicher(
-        offen.common, db, offen.card, offen.picker, Speicherung::OhneRuecknahme);
+    RecordStore ohne = velorin::werkzeuge::satzspeicher(offen.common, db, offen.card, offen.picker,
+                                                        Speicherung::OhneRuecknahme);
     bool dauerhaft = true;
     const auto speichern = [&] {
         RecordStore& s = dauerhaft ? store : ohne;

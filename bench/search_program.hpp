@@ -13,7 +13,6 @@
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
 #include "store_access.hpp"
@@ -65,9 +64,9 @@ struct SuchProgramm {
         db.TCM_OPTION = 0;
         db.DB_FAMILIE = 0;
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
-        db.setzeSatzZahl(store::schreibrecht, store::MAX_SATZ_NR);
+        db.SATZ_ZAHL = store::MAX_SATZ_NR;
     }
 
     StilleSuche stille;
@@ -76,7 +75,7 @@ struct SuchProgramm {
     store::MemoryCard card;
     store::MemoryPicker picker;
     search::SearchState state;
-    store::RecordStore records = werkzeuge::Satzzugang::satzspeicher(common, db, card, picker);
+    store::RecordStore records = werkzeuge::satzspeicher(common, db, card, picker);
 };
 
 } // namespace velorin::bench

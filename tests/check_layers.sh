@@ -11,9 +11,8 @@
 # or found beside the including file is judged as the file it is. The compiler reads the tree
 # alone: -nostdinc keeps the system's headers out (reading Qt's would cost seconds) and -MG
 # passes over a header it does not find (the system's, Qt's, a generated one) instead of
-# stopping; VELORIN_PROGRAM_ALLOWED is defined so that the program object's header reads
-# everywhere, for who may include it is judged here. A condition on a macro of the system's
-# headers or of the build is therefore read as if that macro were not defined.
+# stopping. A condition on a macro of the system's headers or of the build is therefore read as
+# if that macro were not defined.
 #
 # With WORK_DIR (the build gives one), what the compiler read of each file is kept there, and
 # only the files that reach a changed file are read again; a new or removed file, another
@@ -237,7 +236,7 @@ if [ -n "$stale" ]; then
     export CXX reads
     printf '%s\n' $stale | xargs -P "$(jobs)" -n 8 sh -c '
         for f; do
-            if $CXX -x c++ -std=c++20 -w -nostdinc -I. -DVELORIN_PROGRAM_ALLOWED -M -MG -H \
+            if $CXX -x c++ -std=c++20 -w -nostdinc -I. -M -MG -H \
                 "$f" >/dev/null 2>"$reads/$f.tmp"; then
                 mv "$reads/$f.tmp" "$reads/$f.H"
             else

@@ -38,7 +38,6 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
 #include "store/rtf.hpp"
@@ -161,14 +160,14 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
     MemoryCard card;
     MemoryPicker picker;
     // A new library, written again by running the tool again: its saves need no rollback.
-    RecordStore store = velorin::werkzeuge::Satzzugang::satzspeicher(
+    RecordStore store = velorin::werkzeuge::satzspeicher(
         common, db, card, picker, velorin::store::Speicherung::OhneRuecknahme);
     db.DATENPFAD_SETZEN(ordner);
     db.TCM_OPTION = tcmOption;
     db.NUT_OPTION = 0;
     db.DB_FAMILIE = dbFamilie;
     db.DATEINAMEN_SETZEN();
-    db.setzeArt(store::schreibrecht, dbArt);
+    db.DB_ART = dbArt;
     db.DATEIPFADE_SETZEN();
     std::string datei = db.datenDateiName(dbArt), index = db.indexDateiName(dbArt);
     if (paar == Paar::Lieferung) {
@@ -176,7 +175,7 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
         const velorin::maintenance::Tausch tausch = velorin::maintenance::tauschRoutine(dbArt, db);
         datei = tausch.updDatei;
         index = tausch.updIndex;
-        db.setzeDateien(velorin::store::schreibrecht, db.pfad(datei), db.pfad(index));
+        db.setzeDateien(db.pfad(datei), db.pfad(index));
     }
     // The new database, empty: saving a record writes only into files that exist.
     RandomAccessFile(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::Create);
@@ -207,7 +206,7 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
                 for (int k = 1; k <= BIB_FELDER; ++k)
                     db.datensatzkarte.feldSetzen(k, feld[k]);
             }
-            db.setzeNeuerSatz(store::schreibrecht, 1);
+            db.NEUER_SATZ = 1;
             db.SUCH_NAME = trimBlanks(feld[1]);
             store.SPEICHERPLATZ_FINDEN();
             if (db.SATZ_NR != erwartet || trimBlanks(db.NAMEN1[erwartet]) != trimBlanks(feld[1]))
@@ -219,7 +218,7 @@ void datenbankSchreiben(Common& common, const std::string& ordner, std::int16_t 
     }
     // The card's delete-mark command on each record read back.
     for (const std::int16_t n : zuLoeschen) {
-        db.setzeSatzNr(store::schreibrecht, n);
+        db.SATZ_NR = n;
         store.DATENSATZ_HOLEN();
         store.LOESCHMARKE_SETZEN();
         store.SPEICHERN_WAHL();

@@ -10,7 +10,6 @@
 #include "store/colours.hpp"
 #include "store/common.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 
 #include <string_view>
 
@@ -216,7 +215,7 @@ void TCM_HOM_WECHSEL(Verbund& v, ProgrammSchritte& fenster, cards::KartenSchritt
     Program& p = v.program;
     auto& db = p.db;
     try {
-        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.DB_ART = store::kDrogen;
         // The status in memory is the family's being left; the new family's is read into a
         // fresh one, so a missing or short status file takes nothing over from the other.
         p.updStatus = {};

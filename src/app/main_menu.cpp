@@ -5,7 +5,6 @@
 #include "maintenance/database_sort.hpp"
 #include "maintenance/file_operations.hpp"
 #include "store/colours.hpp"
-#include "store/program_state.hpp"
 
 namespace velorin::app {
 
@@ -27,7 +26,7 @@ bool MainMenu::befehlPruefen(bool abbruchLoeschen, bool beschaeftigtTest) {
 // language of its side (recipes and finished medicines always in the first).
 void MainMenu::artOeffnen(std::int16_t dbArt) {
     auto& db = p.db;
-    db.setzeArt(store::schreibrecht, dbArt);
+    db.DB_ART = dbArt;
     if (dbArt == store::kDrogen) {
         db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
     } else if (dbArt == kKrankheiten) {
@@ -53,7 +52,7 @@ void MainMenu::anlegen(std::int16_t dbArt) {
     // The card of the kind is cleared and the other one hidden: both are offered for saving
     // first, whichever was in use.
     if (!records.kartenFragen(true, true)) return;
-    p.db.setKarteInGebrauch(store::schreibrecht, dbArt == kKrankheiten);
+    p.db.setKarteInGebrauch(dbArt == kKrankheiten);
     andereKartenVerbergen(fenster.umschalten, dbArt == kKrankheiten);
     records.FELDER_LOESCHEN();
     if (dbArt == kKrankheiten) {
@@ -61,7 +60,7 @@ void MainMenu::anlegen(std::int16_t dbArt) {
     } else {
         records.FELDER_IN_MASKE();
     }
-    p.db.setzeTextGeaendert(store::schreibrecht, 0);
+    p.db.TEXT_GEAENDERT = 0;
     p.db.SUCH_MODUS = 0;
     // A card's command may have left another set's files of the kind in force (a card kept
     // over a family switch): the new card belongs to the kind's files of the active set, and
@@ -71,7 +70,7 @@ void MainMenu::anlegen(std::int16_t dbArt) {
         artOeffnen(dbArt);
     // The empty card was laid out before its kind opened: it belongs to the kind's files.
     records.karteZuordnen();
-    p.db.setzeNeuerSatz(store::schreibrecht, 1);
+    p.db.NEUER_SATZ = 1;
     knopfTexte(dbArt);
     fenster.karten.karteZeigen(dbArt == kKrankheiten ? store::Karte::Krankheitskarte
                                                      : store::Karte::Seite1);
@@ -91,7 +90,7 @@ void MainMenu::bearbeiten(std::int16_t dbArt) {
         artOeffnen(dbArt);
     }
     pickerBeschriften(fenster.umschalten, p.db);
-    p.db.setzeNeuerSatz(store::schreibrecht, 0);
+    p.db.NEUER_SATZ = 0;
     knopfTexte(dbArt);
     fenster.karten.pickerZeigen();
 }
@@ -111,7 +110,7 @@ bool MainMenu::kartei() {
     if (!v.ablauf().kartenFragen(true, true)) return false;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();
-    p.db.setzeNeuerSatz(store::schreibrecht, 0);
+    p.db.NEUER_SATZ = 0;
     p.kartei.ZAHLUNG_MODUS = 0;
     p.db.SUCH_MODUS = 0;
     return true;
@@ -124,14 +123,14 @@ void MainMenu::toolbox() {
     const bool vorher = p.db.krankheitskarteInGebrauch;
     bool bearbeitet = false;
     for (const bool krankheit : {false, true}) {
-        p.db.setKarteInGebrauch(store::schreibrecht, krankheit);
+        p.db.setKarteInGebrauch(krankheit);
         // Edits without a name count too: their question ("verwerfen?") is the command's.
         const bool offen =
             records.unsavedEdits() || ((p.db.TEXT_GEAENDERT == 1 || p.db.NAME_GEAENDERT == 1) &&
                                        !records.karte().schreibgeschuetzt());
         bearbeitet = offen || bearbeitet;
     }
-    p.db.setKarteInGebrauch(store::schreibrecht, vorher);
+    p.db.setKarteInGebrauch(vorher);
     if (bearbeitet) return;
     fenster.umschalten.kartenVerbergen();
     fenster.umschalten.krankheitUndUpdateVerbergen();

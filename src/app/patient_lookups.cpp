@@ -4,7 +4,6 @@
 #include "app/switching.hpp"
 #include "patients/note_lookups.hpp"
 #include "store/captions.hpp"
-#include "store/program_state.hpp"
 
 #include <exception>
 
@@ -41,18 +40,18 @@ void KarteiNachschlagen::bearbeiten(std::int16_t dbArt) {
         auto records = v.ablauf();
         // The other card is hidden: both cards are offered for saving.
         if (!records.kartenFragen(true, true)) return;
-        db.setKarteInGebrauch(store::schreibrecht, krankheit);
+        db.setKarteInGebrauch(krankheit);
         andereKartenVerbergen(fenster.umschalten, krankheit);
-        db.setzeVonKartei(store::schreibrecht, 1);
+        db.VON_KARTEI = 1;
         db.SUCH_MODUS = 0;
         if (db.NAMENLISTE_NEU == 1 || !db.dateienDerArtInKraft(dbArt) ||
             !records.namenlisteVon(dbArt)) {
             if (!krankheit) fenster.umschalten.kartenVerbergen();
-            db.setzeArt(store::schreibrecht, dbArt);
+            db.DB_ART = dbArt;
             Switching(v, fenster).kernSchritte();
         }
         pickerBeschriften(fenster.umschalten, db);
-        db.setzeNeuerSatz(store::schreibrecht, 0);
+        db.NEUER_SATZ = 0;
         if (krankheit) {
             fenster.karten.krankheitKnoepfeBeschriften();
         } else {

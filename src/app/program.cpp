@@ -6,14 +6,14 @@
 namespace velorin::app {
 
 store::RecordStore Verbund::records(store::Herkunft herkunft) const {
-    store::RecordStore r({}, herkunft, program.common, program.db, fenster.karte, fenster.picker,
+    store::RecordStore r(herkunft, program.common, program.db, fenster.karte, fenster.picker,
                          {store::Speicherung::Dauerhaft, grossschrift()});
     r.ereignisInKraftSetzen();
     return r;
 }
 
 store::RecordStore Verbund::ablauf() const {
-    return store::RecordStore({}, std::nullopt, program.common, program.db, fenster.karte,
+    return store::RecordStore(std::nullopt, program.common, program.db, fenster.karte,
                               fenster.picker, {store::Speicherung::Dauerhaft, grossschrift()});
 }
 

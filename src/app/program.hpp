@@ -3,15 +3,6 @@
 // states to the windows that show the program's data (Verbund).
 #pragma once
 
-// Only what puts the program together includes this header: app itself, the main window and
-// the window registry, main.cpp, and the tools and tests that make a program. Their targets
-// define VELORIN_PROGRAM_ALLOWED (src/CMakeLists.txt); any other file, even one that reaches
-// the header by a relative path, stops here.
-#ifndef VELORIN_PROGRAM_ALLOWED
-#error                                                                                             \
-    "app/program.hpp is included only by app, the main window and the window registry, main.cpp and the tools and tests that make a program; a window takes references to the states it shows"
-#endif
-
 #include "app/program_card.hpp"
 #include "app/startup.hpp"
 #include "app/version.hpp"
@@ -87,10 +78,8 @@ struct Verbund {
 
     // The record store on the program's card and picker for a command of the given origin,
     // whose own state it has put in force unless a step holds the busy flag (no event of a
-    // window turns a running step's state under it); cheap, made for each command.
-    // The two are the program's only makers of a record store, out of line so that the test
-    // program_keys finds them by symbol. The change test cleans the user's edits with the
-    // upper-case option as it stands.
+    // window turns a running step's state under it); cheap, made for each command. The change
+    // test cleans the user's edits with the upper-case option as it stands.
     store::RecordStore records(store::Herkunft herkunft) const;
     // The record store for a sequence of app's own, which puts in force what it opens.
     store::RecordStore ablauf() const;

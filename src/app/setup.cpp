@@ -7,7 +7,6 @@
 #include "cards/card_steps.hpp"
 #include "maintenance/update_window_steps.hpp"
 #include "store/colours.hpp"
-#include "store/program_state.hpp"
 
 #include <charconv>
 #include <cmath>
@@ -287,9 +286,9 @@ void Setup::maskeNeu(std::int16_t dbArt) {
     // The option's kind lays its mask; the kind in force stays, and where it is a library
     // kind of its own, the card (or the next card of the picker shown) gets its own mask back.
     const std::int16_t inKraft = p.db.DB_ART;
-    p.db.setzeArt(store::schreibrecht, dbArt);
+    p.db.DB_ART = dbArt;
     fenster.kartenmaskeWaehlen();
-    p.db.setzeArt(store::schreibrecht, inKraft);
+    p.db.DB_ART = inKraft;
     if (inKraft != dbArt && inKraft >= store::kDrogen && inKraft <= store::kArzneimittel)
         fenster.kartenmaskeWaehlen();
 }

@@ -7,7 +7,6 @@
 #include "settings/settings.hpp"
 #include "store/card_kind.hpp"
 #include "store/colours.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 #include <filesystem>
@@ -80,20 +79,20 @@ void Switching::oeffnen(std::int16_t dbArt, bool creating) {
         } else {
             records.FELDER_IN_MASKE();
         }
-        db.setzeTextGeaendert(store::schreibrecht, 0);
+        db.TEXT_GEAENDERT = 0;
     }
     db.SUCH_MODUS = 0;
     // A card's command may have put another set's files of the kind in force: a new card
     // belongs to the kind's files of the active set.
     if (!db.dateienDerArtInKraft(dbArt) ||
         (!creating && (db.NAMENLISTE_NEU == 1 || !records.namenlisteVon(dbArt)))) {
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         kernSchritte();
     }
     // The empty card was laid out before its kind opened: it belongs to the kind's files.
     if (creating) records.karteZuordnen();
     if (!creating) pickerBeschriften(fenster.umschalten, db);
-    db.setzeNeuerSatz(store::schreibrecht, creating ? 1 : 0);
+    db.NEUER_SATZ = creating ? 1 : 0;
     if (dbArt == kKrankheiten) {
         fenster.karten.krankheitKnoepfeBeschriften();
     } else {
@@ -113,8 +112,8 @@ void Switching::sucheOeffnen() {
     fenster.umschalten.krankheitUndUpdateVerbergen();
     v.ablauf().FELDER_LOESCHEN();
     db.SUCH_MODUS = 1;
-    db.setzeArt(store::schreibrecht, db.LETZTE_DB == 0 ? std::int16_t(kDrogen) : db.LETZTE_DB);
-    db.setzeSuchArt(store::schreibrecht, db.DB_ART);
+    db.DB_ART = db.LETZTE_DB == 0 ? std::int16_t(kDrogen) : db.LETZTE_DB;
+    db.suchArt = db.DB_ART;
     db.NAMEN_SPRACHE = db.DB_FAMILIE == 1 ? p.options.SPRACHE_HOM : p.options.SPRACHE_DROGEN;
     db.DATEIPFADE_SETZEN();
     stichwortlistenLaden(db.DB_ART);
@@ -139,8 +138,8 @@ bool Switching::suchArtWaehlen(std::int16_t dbArt) {
     // are still those of the card's kind.
     if (!v.ablauf().kartenFragen(true, false)) return false;
     fenster.umschalten.kartenVerbergen();
-    db.setzeArt(store::schreibrecht, dbArt);
-    db.setzeSuchArt(store::schreibrecht, dbArt);
+    db.DB_ART = dbArt;
+    db.suchArt = dbArt;
     db.DATEIPFADE_SETZEN();
     fenster.umschalten.symptomlistenVerbergen();
     stichwortlistenLaden(dbArt);
@@ -182,9 +181,9 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         // Nothing marked: no card is left or filled, so none is asked about, and the kind in
         // force stays.
         if (fromCard)
-            db.setzeVonVollinfo(store::schreibrecht, 0);
+            db.VON_VOLLINFO = 0;
         else
-            db.setzeVonKartei(store::schreibrecht, 0);
+            db.VON_KARTEI = 0;
         p.common.MELDUNG_ZEIGEN(leer, store::kStyleWarning);
         return false;
     }
@@ -196,21 +195,20 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         records.karteInKraftSetzen(false);
         if (!records.vorVerlassenFragen()) return false;
         const store::CardRecord& karte = db.datensatzkarte;
-        db.setzeVonVollinfo(store::schreibrecht, 1);
+        db.VON_VOLLINFO = 1;
         // The record as read (or as just saved), not the name box as edited, in its own set.
-        db.setzeVorher(store::schreibrecht,
-                       {db.DB_ART, db.SUCH_MODUS, store::toUpper(karte.gelesenerName()),
+        db.setzeVorher({db.DB_ART, db.SUCH_MODUS, store::toUpper(karte.gelesenerName()),
                         karte.satzNr(), std::int16_t(karte.satzNr() == 0 ? 1 : 0),
-                        karte.gebunden() ? karte.datenDatei() : *db.DATEN_DATEI,
-                        karte.gebunden() ? karte.indexDatei() : *db.INDEX_DATEI,
-                        karte.gebunden() ? kartenSet(db) : *db.dateienSet});
+                        karte.gebunden() ? karte.datenDatei() : db.DATEN_DATEI,
+                        karte.gebunden() ? karte.indexDatei() : db.INDEX_DATEI,
+                        karte.gebunden() ? kartenSet(db) : db.dateienSet});
     } else {
         // The card the looked-up record goes on is offered for saving; the other one keeps
         // its edits where it stands. The patient card's look-up has no way back by kind: the
         // record card's way back (VORHER_DB) stays as its own look-up left it.
-        db.setKarteInGebrauch(store::schreibrecht, dbArt == kKrankheiten);
+        db.setKarteInGebrauch(dbArt == kKrankheiten);
         if (!records.vorVerlassenFragen()) return false;
-        db.setzeVonKartei(store::schreibrecht, 1);
+        db.VON_KARTEI = 1;
     }
     const std::int16_t vorher = fromCard ? db.VORHER_DB : db.DB_ART;
     const std::string vorherDaten = db.DATEN_DATEI, vorherIndex = db.INDEX_DATEI;
@@ -223,17 +221,17 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
                                   db.namenlisteIndex, db.namenlisteSprachen);
     // The save question read the card's name into SUCH_NAME.
     db.SUCH_NAME = store::toUpper(name);
-    db.setzeArt(store::schreibrecht, dbArt);
+    db.DB_ART = dbArt;
     auto zurueck = [&] {
-        db.setzeArt(store::schreibrecht, vorher);
+        db.DB_ART = vorher;
         if (fromCard)
-            db.setzeVonVollinfo(store::schreibrecht, 0);
+            db.VON_VOLLINFO = 0;
         else
-            db.setzeVonKartei(store::schreibrecht, 0);
+            db.VON_KARTEI = 0;
     };
     if (fromCard) {
         const auto [daten, index] = store::setDateiNamen(dbArt, zielSet);
-        db.setzeDateien(store::schreibrecht, db.pfad(daten), db.pfad(index), zielSet);
+        db.setzeDateien(db.pfad(daten), db.pfad(index), zielSet);
     } else {
         db.DATEIPFADE_SETZEN();
     }
@@ -245,7 +243,7 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
         // A record the patient card put on the record card leads back to the patient card
         // only: a look-up's way back from the record shown before ends here, as it does when
         // the card returns to the patient card.
-        if (!fromCard && dbArt != kKrankheiten) db.setzeVonVollinfo(store::schreibrecht, 0);
+        if (!fromCard && dbArt != kKrankheiten) db.VON_VOLLINFO = 0;
         fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
         if (dbArt == kKrankheiten) {
             fenster.karten.krankheitKnoepfeBeschriften();
@@ -264,7 +262,7 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
     if (vorherDaten.empty()) {
         db.DATEIPFADE_SETZEN();
     } else {
-        db.setzeDateien(store::schreibrecht, vorherDaten, vorherIndex, vorherSet);
+        db.setzeDateien(vorherDaten, vorherIndex, vorherSet);
     }
     records.INDEX_LESEN();
     if (std::get<0>(liste) == store::kKeineArt) {
@@ -283,14 +281,14 @@ bool Switching::lookUp(std::int16_t dbArt, std::string name, bool fromCard, cons
 void Switching::vollinfoZurueck() {
     auto& db = p.db;
     auto records = v.ablauf();
-    db.setzeVonVollinfo(store::schreibrecht, 0);
-    db.setzeArt(store::schreibrecht, db.VORHER_DB);
+    db.VON_VOLLINFO = 0;
+    db.DB_ART = db.VORHER_DB;
     db.SUCH_MODUS = db.VORHER_MODUS;
     // The files the look-up started from, in their own kind and set.
     if (db.VORHER_INDEX.empty()) {
         db.DATEIPFADE_SETZEN();
     } else {
-        db.setzeDateien(store::schreibrecht, db.VORHER_DATEN, db.VORHER_INDEX, db.VORHER_SET);
+        db.setzeDateien(db.VORHER_DATEN, db.VORHER_INDEX, db.VORHER_SET);
     }
     records.INDEX_LESEN();
     namenlisteFuellen();
@@ -301,23 +299,23 @@ void Switching::vollinfoZurueck() {
         } else {
             records.FELDER_IN_MASKE();
         }
-        db.setzeNeuerSatz(store::schreibrecht, 1);
+        db.NEUER_SATZ = 1;
     };
     if (db.VORHER_NEU == 1) {
         // The card showed a record never saved: back to that kind with an empty card.
         leereKarte();
     } else if (const int satz = herkunftFinden(); satz >= 2) {
-        db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(satz));
+        db.SATZ_NR = static_cast<std::int16_t>(satz);
         records.DATENSATZ_HOLEN();
     } else {
         // The record is gone from its files (a step between deleted, sorted or replaced
         // them): said so, and an empty card of its kind instead of another record.
         leereKarte();
-        p.common.MELDUNG_ZEIGEN(
-            "Der Datensatz '" + store::cp1252ToUtf8(store::trimBlanks(*db.VORHER_NAME)) +
-                "' steht nicht mehr in der Datenbank " +
-                std::filesystem::path(*db.DATEN_DATEI).filename().string() + ".",
-            store::kStyleWarning);
+        p.common.MELDUNG_ZEIGEN("Der Datensatz '" +
+                                    store::cp1252ToUtf8(store::trimBlanks(db.VORHER_NAME)) +
+                                    "' steht nicht mehr in der Datenbank " +
+                                    std::filesystem::path(db.DATEN_DATEI).filename().string() + ".",
+                                store::kStyleWarning);
     }
     fenster.karten.seitenfotoVerbergen(store::Karte::Seite1);
     fenster.umschalten.fensterTitelSetzen(fensterTitel(db));
@@ -331,7 +329,7 @@ int Switching::herkunftFinden() const {
     // By its name: the slot it was read from while that still bears the name, else the first
     // live record of the name; 0 when none does.
     const auto& db = p.db;
-    const std::string name = store::platzName(*db.VORHER_NAME);
+    const std::string name = store::platzName(db.VORHER_NAME);
     if (name.empty() || db.INDEX_UNBRAUCHBAR == db.INDEX_DATEI) return 0;
     const int zahl = std::min<int>(db.SATZ_ZAHL, store::MAX_SATZ_NR);
     const auto traegt = [&](int n) {
@@ -399,7 +397,7 @@ void Switching::satzWechselSchritte(SwitchCaller caller, store::RecordStore& rec
     // The switch reads the other set's record onto the record card: its edits are offered,
     // whichever card was in use.
     if (!records.kartenFragen(true, false)) return;
-    db.setKarteInGebrauch(store::schreibrecht, false);
+    db.setKarteInGebrauch(false);
     fenster.karten.setBusy(true);
     db.DB_WECHSEL_LAEUFT = 1;
     if (caller == SwitchCaller::Page2) {
@@ -522,7 +520,7 @@ bool Switching::schalten(std::int16_t side) {
             // read now (a mask option changed and not saved is read back).
             fenster.umschalten.kartenmaskeWaehlen();
             SCHALT_MELD();
-            db.setzeArt(store::schreibrecht, store::kKeineArt);
+            db.DB_ART = store::kKeineArt;
         }
     } catch (const std::exception& e) {
         fenster.update.normalerZeiger();
@@ -620,9 +618,9 @@ void Switching::panelMouseUp(SetPanel panel) {
     if (p.db.DB_FAMILIE != side) {
         // A card still shown keeps its record's files only until the switch.
         if (!v.ablauf().kartenFragen(true, true)) return;
-        p.db.setzeArt(store::schreibrecht, kDrogen);
+        p.db.DB_ART = kDrogen;
         schalten(side);
-        p.db.setzeArt(store::schreibrecht, store::kKeineArt);
+        p.db.DB_ART = store::kKeineArt;
     } else {
         p.common.MELDUNG_ZEIGEN(bereitsAktivMeldung(panel), store::kStyleWarning);
     }

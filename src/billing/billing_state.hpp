@@ -13,9 +13,6 @@
 #include <string>
 #include <vector>
 
-namespace velorin::store {
-struct Schreibrecht;
-}
 namespace velorin::patients {
 struct KarteiZustand;
 }
@@ -41,14 +38,9 @@ struct AbrechnungZustand {
     std::vector<std::string> liste; // List1's fee lines in list order
     // The patient card the window was last opened for: its booking, extension and cancel read
     // and write that card, whatever card the card index shows meanwhile. Only the opening takes
-    // it, from the card the index shows; a window reads it, and the booking, which finds a card
-    // typed new again by its row once it is stored, follows it through the right to write
-    // (store/program_state.hpp).
-    // A window reads a copy: no cast of a reference points it at another card.
-    const std::optional<patients::Patientenkarte> patient() const { return patient_; }
-    std::optional<patients::Patientenkarte>& patient(const store::Schreibrecht&) {
-        return patient_;
-    }
+    // it, from the card the index shows; the booking, which finds a card typed new again by its
+    // row once it is stored, follows it.
+    std::optional<patients::Patientenkarte> patient;
     // The fee window is opened: it holds the card the card index shows from now on.
     void patientHalten(patients::KarteiZustand& kartei);
 
@@ -58,9 +50,6 @@ struct AbrechnungZustand {
     // The number file held no readable number when the window last read it, and none has been
     // written since: the transfer is refused.
     bool rechNrUnlesbar = false;
-
-  private:
-    std::optional<patients::Patientenkarte> patient_;
 };
 
 } // namespace velorin::billing

@@ -9,7 +9,6 @@
 #include "store/error.hpp"
 #include "store/files.hpp"
 #include "store/note_file.hpp"
-#include "store/program_state.hpp"
 #include "store/services.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
@@ -508,14 +507,8 @@ std::string bleibendesRechnungsDatum(store::Common& common, BuchungsFenster& fen
 }
 
 void AbrechnungZustand::patientHalten(patients::KarteiZustand& kartei) {
-    patient_ = patients::angezeigteKarte(kartei.Data1(store::schreibrecht));
+    patient = patients::angezeigteKarte(kartei.Data1);
 }
-
-Rechnungsbuchung::Rechnungsbuchung(store::Common& common, AbrechnungZustand& zustand,
-                                   store::Patiententabelle& karte, Fensterseite fenster,
-                                   Optionen optionen, std::string rechNrPfad)
-    : Rechnungsbuchung(common, zustand, karte(store::schreibrecht), fenster, optionen,
-                       std::move(rechNrPfad)) {}
 
 bool Rechnungsbuchung::patientDa(patients::Kartenzugriff& zugriff, const char* was) {
     const patients::Kartenstand stand = zugriff.stand();
@@ -526,7 +519,7 @@ bool Rechnungsbuchung::patientDa(patients::Kartenzugriff& zugriff, const char* w
                                "„Rechnung & Gebühren“ erneut."
                              : " Öffnen Sie „Rechnung & Gebühren“ auf der Karte des Patienten "
                                "erneut.";
-    common.MELDUNG_ZEIGEN(patients::kartenMeldung(was, stand, *z.patient()) + weiter,
+    common.MELDUNG_ZEIGEN(patients::kartenMeldung(was, stand, *z.patient) + weiter,
                           store::kStyleWarning);
     return false;
 }
@@ -538,14 +531,14 @@ void Rechnungsbuchung::zurueckZurKarte(const std::optional<store::TableBinding::
 
 void Rechnungsbuchung::neueRechnung() {
     const std::vector<std::string> zeilen = fenster.rechnungsZeilen();
-    if (zeilen.empty() || common.beschaeftigt() || !z.patient()) {
+    if (zeilen.empty() || common.beschaeftigt() || !z.patient) {
         common.sound->beep();
         return;
     }
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
-        patients::Kartenzugriff patient(karte, *z.patient(store::schreibrecht));
+        patients::Kartenzugriff patient(karte, *z.patient);
         if (!patientDa(patient, kNichtGebucht)) return;
         const std::string rechnungsDatum = neuesRechnungsDatum(common, fenster);
         // The patient's balance as it stands now: the yields below may show another card.
@@ -565,7 +558,7 @@ void Rechnungsbuchung::neueRechnung() {
         std::optional<Nummerierung> nummerierung;
         if (nummeriert) {
             nummerierung =
-                rechnungNummerieren(common, z.nummern, pfad, kopfVorher, z.patient()->name, &karte);
+                rechnungNummerieren(common, z.nummern, pfad, kopfVorher, z.patient->name, &karte);
             if (!nummerierung) return;
             // The head box shows the numbered head; the invoice is composed from it as made.
             fenster.setKopf(nummerierung->kopf);
@@ -614,19 +607,19 @@ void Rechnungsbuchung::neueRechnung() {
         if (nummerierung) notizEntfernen(nummerierung->notiz);
         kartei.zahlungBeenden();
     }
-    zurueckZurKarte(z.patient()->zeile);
+    zurueckZurKarte(z.patient->zeile);
     kartei.rechnungFokus();
 }
 
 void Rechnungsbuchung::ergaenzen() {
-    if (common.beschaeftigt() || !z.patient()) {
+    if (common.beschaeftigt() || !z.patient) {
         common.sound->beep();
         return;
     }
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
-        patients::Kartenzugriff patient(karte, *z.patient(store::schreibrecht));
+        patients::Kartenzugriff patient(karte, *z.patient);
         if (!patientDa(patient, kNichtErgaenzt)) return;
         namespace spalte = store::karteiSpalten;
         // The patient's invoice, balance and invoice date as they stand now, kept: the yields
@@ -660,7 +653,7 @@ void Rechnungsbuchung::ergaenzen() {
     }
     // Back to the card: the card window itself takes the focus, which comes back to the control
     // of the card that had it.
-    zurueckZurKarte(z.patient()->zeile);
+    zurueckZurKarte(z.patient->zeile);
     kartei.karteFokus();
 }
 
@@ -671,8 +664,8 @@ void Rechnungsbuchung::abbrechen() {
     }
     {
         store::BusyHold busy(common);
-        if (z.patient()) {
-            patients::Kartenzugriff patient(karte, *z.patient(store::schreibrecht));
+        if (z.patient) {
+            patients::Kartenzugriff patient(karte, *z.patient);
             const patients::Kartenstand stand = patient.stand();
             if (stand == patients::Kartenstand::Da) {
                 // The card shown is stored with its boxes: a balance typed there that is no
@@ -689,7 +682,7 @@ void Rechnungsbuchung::abbrechen() {
             } else if (stand != patients::Kartenstand::OhneName) {
                 // Nothing to note the date on: the window goes all the same.
                 common.MELDUNG_ZEIGEN(
-                    patients::kartenMeldung(kDatumNichtEingetragen, stand, *z.patient()),
+                    patients::kartenMeldung(kDatumNichtEingetragen, stand, *z.patient),
                     store::kStyleWarning);
             }
         }

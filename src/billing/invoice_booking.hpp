@@ -159,10 +159,6 @@ class Rechnungsbuchung {
                      Fensterseite fenster, Optionen optionen, std::string rechNrPfad)
         : common(common), z(zustand), karte(karte), fenster(fenster.gebuehren),
           kartei(fenster.kartei), optionen(optionen), pfad(std::move(rechNrPfad)) {}
-    // The fee window's booking, on the program's patient table.
-    Rechnungsbuchung(store::Common& common, AbrechnungZustand& zustand,
-                     store::Patiententabelle& karte, Fensterseite fenster, Optionen optionen,
-                     std::string rechNrPfad);
 
     // "&Neue Rech". A booking is one unit: when the card cannot be stored, the number file and
     // the head are turned back, the card keeps its invoice and balance, and the fee window stays.

@@ -1,7 +1,6 @@
 #include "billing/payment.hpp"
 
 #include "store/common.hpp"
-#include "store/program_state.hpp"
 #include "store/services.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
@@ -142,14 +141,6 @@ Kartenwechsel::Kartenwechsel(store::TableBinding& karten, store::Common& common,
         }
     };
 }
-
-Zahlung::Zahlung(store::Common& common, store::Patiententabelle& karte, std::int16_t& ZAHLUNG_MODUS,
-                 ZahlungsFelder& felder)
-    : Zahlung(common, karte(store::schreibrecht), ZAHLUNG_MODUS, felder) {}
-
-Kartenwechsel::Kartenwechsel(store::Patiententabelle& karten, store::Common& common,
-                             std::int16_t& ZAHLUNG_MODUS, ZahlungsFelder& felder)
-    : Kartenwechsel(karten(store::schreibrecht), common, ZAHLUNG_MODUS, felder) {}
 
 Kartenwechsel::~Kartenwechsel() {
     karten.onReposition = std::move(vorher);

@@ -77,9 +77,6 @@ class Zahlung {
     Zahlung(store::Common& common, store::TableBinding& karte, std::int16_t& ZAHLUNG_MODUS,
             ZahlungsFelder& felder)
         : common(common), karte(karte), modus(ZAHLUNG_MODUS), felder(felder) {}
-    // The card window's payment, on the program's patient table.
-    Zahlung(store::Common& common, store::Patiententabelle& karte, std::int16_t& ZAHLUNG_MODUS,
-            ZahlungsFelder& felder);
 
     // SSPanel2's click: enters payment mode, or leaves it booking the payment. Both this and
     // Enter store a payment booked at once, as an invoice is stored when it is booked: the new
@@ -127,8 +124,6 @@ class Kartenwechsel {
   public:
     Kartenwechsel(store::TableBinding& karten, store::Common& common, std::int16_t& ZAHLUNG_MODUS,
                   ZahlungsFelder& felder);
-    Kartenwechsel(store::Patiententabelle& karten, store::Common& common,
-                  std::int16_t& ZAHLUNG_MODUS, ZahlungsFelder& felder);
     ~Kartenwechsel();
     Kartenwechsel(const Kartenwechsel&) = delete;
     Kartenwechsel& operator=(const Kartenwechsel&) = delete;

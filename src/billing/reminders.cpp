@@ -1,7 +1,6 @@
 #include "billing/reminders.hpp"
 
 #include "print/record_print.hpp"
-#include "store/program_state.hpp"
 #include "store/read_run.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
@@ -101,10 +100,6 @@ std::string summenZeile(store::Betrag summe, const std::string& WAEHRUNG) {
     const std::string wort = kGesamtsumme;
     return wort + bisSpalte40(wort.size(), s.size()) + s + WAEHRUNG;
 }
-
-Mahnwesen::Mahnwesen(store::Common& common, store::Patiententabelle& kartei,
-                     const settings::Options& options, MahnFenster& fenster)
-    : Mahnwesen(common, kartei(store::schreibrecht), options, fenster) {}
 
 void Mahnwesen::mahnDatumSetzen() {
     MahnDatum = MAHN_DATUM(common.clock->today(), MahnLang);

@@ -74,9 +74,6 @@ class Mahnwesen {
     Mahnwesen(store::Common& common, store::TableBinding& kartei, const settings::Options& options,
               MahnFenster& fenster)
         : common(common), kartei(kartei), options(options), fenster(fenster) {}
-    // The reminder window's runs, over the program's patient table.
-    Mahnwesen(store::Common& common, store::Patiententabelle& kartei,
-              const settings::Options& options, MahnFenster& fenster);
 
     std::int16_t MahnZeiger = 0; // 0 idle, 1 reminder run, 2 list run
     std::int16_t MahnLang = 0;   // the least age of the last invoice in days

@@ -4,7 +4,6 @@
 #include "settings/settings.hpp"
 #include "store/card_kind.hpp"
 #include "store/common.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 
@@ -35,7 +34,7 @@ void namenlisteAuffrischen(store::Database& db, store::RecordStore& records,
     // in its own kind, not with the card's.
     if (db.namenlisteArt != store::kKeineArt &&
         (db.namenlisteArt != db.DB_ART || db.namenlisteIndex != db.INDEX_DATEI ||
-         db.namenlisteSet != *db.dateienSet)) {
+         db.namenlisteSet != db.dateienSet)) {
         db.namenlisteVeraltet = true;
         records.namenlisteNachfuehren();
         return;
@@ -157,7 +156,7 @@ void NEU_ANLEGEN(Karte karte, store::Common& common, store::Database& db,
     records.herkunftInKraftSetzen();
     if (!records.vorVerlassenFragen()) return;
     search.LISTE_ERGAENZEN = 0;
-    db.setzeNeuerSatz(store::schreibrecht, 1);
+    db.NEUER_SATZ = 1;
     records.FELDER_LOESCHEN();
     if (karte == Karte::Krankheitskarte) {
         fenster.krankheitFotoKnopfSchwarz();
@@ -218,8 +217,8 @@ void ZURUECK(Karte seite, store::Common& common, store::Database& db, store::Rec
         namenlisteAuffrischen(db, records, options);
         switch (RUECKWEG(db)) {
         case Rueckweg::Kartei:
-            db.setzeVonKartei(store::schreibrecht, 0);
-            db.setzeVonVollinfo(store::schreibrecht, 0);
+            db.VON_KARTEI = 0;
+            db.VON_VOLLINFO = 0;
             for (Karte s : {andereSeite(seite), seite})
                 if (seiteVerbergen(s, schritte)) knoepfeBeschriften(s, schritte);
             schritte.karteiEinblenden();
@@ -233,7 +232,7 @@ void ZURUECK(Karte seite, store::Common& common, store::Database& db, store::Rec
             break;
         }
         case Rueckweg::Liste:
-            db.setzeVonListe(store::schreibrecht, 0);
+            db.VON_LISTE = 0;
             seiteVerbergen(andereSeite(seite), schritte);
             seiteVerbergen(seite, schritte);
             fenster.farbeZurueck(Karte::Seite1);
@@ -287,7 +286,7 @@ void ZURUECK_KRANKHEIT(store::Common& common, store::Database& db, store::Record
         search.LISTE_ERGAENZEN = 0;
         fenster.krankheitSuchfeldLeeren();
         if (db.VON_KARTEI == 1) {
-            db.setzeVonKartei(store::schreibrecht, 0);
+            db.VON_KARTEI = 0;
             if (schritte.sichtbar(Fenster::Krankheitskarte)) {
                 fenster.krankheitFotoAus();
                 schritte.verbergen(Fenster::Krankheitskarte);

@@ -1,7 +1,6 @@
 #include "cards/disease_card.hpp"
 
 #include "search/search_state.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 #include <algorithm>
@@ -64,7 +63,7 @@ void Krankheitskarte::schliessen() {
     if (!records.vorVerlassenFragen()) return;
     search.LISTE_ERGAENZEN = 0;
     if (db.VON_KARTEI == 1) {
-        db.setzeVonKartei(store::schreibrecht, 0);
+        db.VON_KARTEI = 0;
         schritte.karteiVerbergen();
     }
     fenster.eintraegeLeeren();

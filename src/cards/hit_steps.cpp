@@ -4,7 +4,6 @@
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 
@@ -65,7 +64,7 @@ void trefferZeigen(Karte seite, Trefferkontext& u, std::int16_t r) {
     u.fenster.farbeZurueck(seite);
     u.fenster.farbeZurueck(andereSeite(seite));
     u.schritte.setBusy(true);
-    db.setzeSatzNr(store::schreibrecht, r);
+    db.SATZ_NR = r;
     u.records.DATENSATZ_LESEN_ZEIGEN();
     u.common.clock->yield();
     u.karte.setFortschrittMax(db.SATZ_ZAHL);

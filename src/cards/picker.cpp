@@ -2,7 +2,6 @@
 
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 namespace velorin::cards {
@@ -30,7 +29,7 @@ void Picker::ERFOLGPRUF() {
     // again.
     if (fenster.karteSichtbar(Karte::Seite1) || fenster.karteSichtbar(Karte::Seite2) ||
         fenster.karteSichtbar(Karte::Krankheitskarte)) {
-        db.setKarteInGebrauch(store::schreibrecht, db.DB_ART == store::kKrankheiten);
+        db.setKarteInGebrauch(db.DB_ART == store::kKrankheiten);
         if (!records.vorVerlassenFragen()) {
             fenster.eintragFokus();
             return;
@@ -107,7 +106,7 @@ void Picker::Command2_Click() {
         db.FOKUS_ZURUECK = store::Karte::Keine;
         if (bibliothek && fenster.karteSichtbar(Karte::Seite2)) fenster.karteFokus(Karte::Seite2);
     }
-    db.setzeVonKartei(store::schreibrecht, 0);
+    db.VON_KARTEI = 0;
 }
 
 void Picker::Command3_Click() {

@@ -10,7 +10,6 @@
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 
 #include <cmath>
@@ -113,7 +112,7 @@ void SCHLIESSEN(Karte seite, store::Common& common, store::Database& db,
     search.LISTE_ERGAENZEN = 0;
     search.SUCHE_ERFOLGLOS = 0;
     if (db.VON_KARTEI == 1) {
-        db.setzeVonKartei(store::schreibrecht, 0);
+        db.VON_KARTEI = 0;
         for (Fenster f : {Fenster::Gebuehren, Fenster::Kartei})
             if (schritte.sichtbar(f)) schritte.verbergen(f);
     }
@@ -122,7 +121,7 @@ void SCHLIESSEN(Karte seite, store::Common& common, store::Database& db,
                       Fenster::Symptomlisten, Fenster::Suchmaske, Fenster::Listenmaske})
         if (schritte.sichtbar(f)) schritte.verbergen(f);
     // The search screen is closed: no kind of its own any more.
-    db.setzeSuchArt(store::schreibrecht, store::kKeineArt);
+    db.suchArt = store::kKeineArt;
     fenster.NULLSPRECH(seite);
 
     // The other page, then this one, each with its photo; Text27 goes with page 1.
@@ -136,8 +135,8 @@ void SCHLIESSEN(Karte seite, store::Common& common, store::Database& db,
     seiteVerbergen(seite);
 
     if (db.VON_LISTE == 1 || db.VON_VOLLINFO == 1) farbenZurueck(andere, fenster);
-    db.setzeVonVollinfo(store::schreibrecht, 0);
-    db.setzeVonListe(store::schreibrecht, 0);
+    db.VON_VOLLINFO = 0;
+    db.VON_LISTE = 0;
     fenster.fotoKnopfSchwarz(seite);
     fenster.fotoKnopfSchwarz(andere);
     schritte.hauptfensterZeigen();

@@ -6,7 +6,6 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
@@ -162,7 +161,7 @@ void Konvertierung::umwandeln(AltFormat f) {
     TOTAL_8000();
     // A database left unconverted by an error is reported as such.
     if (schrittGestoppt) z.AbbruchX = 1;
-    db.setzeArt(store::schreibrecht, store::kKeineArt);
+    db.DB_ART = store::kKeineArt;
     CONVERT_MELD();
 }
 
@@ -192,7 +191,7 @@ void Konvertierung::datenbankWaehlen(int dbArt) {
     z.KONV_DATEI = db.datenDateiName(dbArt);
     z.KONV_INDEX = db.indexDateiName(dbArt);
     z.ALT_DATEI = altDateiDer(dbArt);
-    db.setzeArt(store::schreibrecht, static_cast<std::int16_t>(dbArt));
+    db.DB_ART = static_cast<std::int16_t>(dbArt);
 }
 
 void Konvertierung::TOTAL_8000() {
@@ -263,7 +262,7 @@ void Konvertierung::DATENBANK_8000() {
                                           store::RandomAccessFile::Mode::Read);
         const std::int16_t zahl = alt.readCount();
         if (zahl < 0 || zahl > store::MAX_SATZ_NR) throw store::damagedFile(alt.path());
-        db.setzeSatzZahl(store::schreibrecht, zahl);
+        db.SATZ_ZAHL = zahl;
 
         // One test for the whole new pair; a free space that cannot be told lets the step go
         // on, as a failing write leaves the current pair as it was.
@@ -288,7 +287,7 @@ void Konvertierung::DATENBANK_8000() {
             RecordWriter schreiber(daten, store::SATZ_LAENGE, zahl);
             std::string text;
             for (std::int16_t n = 2; n <= zahl; ++n) {
-                db.setzeSatzNr(store::schreibrecht, n);
+                db.SATZ_NR = n;
                 alt.readTextInto(n, text);
                 text.resize(store::SATZ_TEXT_LAENGE, ' ');
                 schreiber.append(text);
@@ -313,7 +312,7 @@ void Konvertierung::DATENBANK_8000() {
         std::string puffer;
         store::Felder kopf;
         for (std::int16_t n = 2; n <= indexZahl; ++n) {
-            db.setzeSatzNr(store::schreibrecht, n);
+            db.SATZ_NR = n;
             store::bibSatzZerlegen(neu.readTextHead(n, store::BIB_KOPF_LAENGE, puffer), kopf,
                                    false);
             schreiber.append(krankheit ? store::krankheitSchluessel(kopf)

@@ -6,7 +6,6 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/services.hpp"
@@ -157,7 +156,7 @@ void DatabaseSort::sortieren(std::int16_t dbArt) {
     {
         // A picker or card shown over the job stays on the kind in force.
         const store::InKraftHalt inKraft(db);
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         try {
             sortierenGeprueft(dbArt);
@@ -273,7 +272,7 @@ void DatabaseSort::DATENBANKEN_SORTIEREN(std::int16_t dbArt, const store::Random
     ersetzung.rename(neuerIndex.name(), bareName(indMed));
     if (const auto hinweis = ersetzung.commit()) fehler(*hinweis);
 
-    db.setzeSatzZahl(store::schreibrecht, satzZahl);
+    db.SATZ_ZAHL = satzZahl;
     lines.LISTENZEILEN_LOESCHEN();
     label2.label2Text("");
     label2.label2Zentriert(true);
@@ -292,7 +291,7 @@ void DatabaseSort::indexReorganisieren(std::int16_t dbArt) {
     }
     {
         const store::InKraftHalt inKraft(db);
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         label2.setBusy(true);
         INDEX_REORG();
@@ -342,8 +341,8 @@ void DatabaseSort::INDEX_REORG() {
             ersetzung.rename(neuerIndex.name(), bareName(indexDatei));
             if (const auto hinweis = ersetzung.commit()) fehler(*hinweis);
 
-            db.setzeSatzZahl(store::schreibrecht, zahl);
-            db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(std::max(2, zahl + 1)));
+            db.SATZ_ZAHL = zahl;
+            db.SATZ_NR = static_cast<std::int16_t>(std::max(2, zahl + 1));
             common.WARTEN(kPause);
             label2.label2Text("");
             label2.label2Sichtbar(false);

@@ -5,7 +5,6 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -259,7 +258,7 @@ void TAUSCHEN(std::int16_t dbArt, store::Database& db, UpdateStatus& status, sto
     status = getauscht;
     if (hinweis) fehlerZeigen(common, *hinweis);
 
-    if (dbArt == 3 || dbArt == 4) db.setzeArt(store::schreibrecht, dbArt);
+    if (dbArt == 3 || dbArt == 4) db.DB_ART = dbArt;
     const TauschMeldung m = TAUSCH_MELD(dbArt, store::dbSet(db), vorher);
     // A Yes to the first-swap question: the delivered database counts as the own one.
     if (common.MELDUNG_ZEIGEN(m.text, m.stil) == store::kYes && vorher == 0) {

@@ -5,7 +5,6 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
@@ -45,7 +44,7 @@ void PRIV_ROUTINE(store::Common& common, store::Database& db, UpdateFensterSchri
     try {
         for (const std::string& name : {indUpi, datUpm}) {
             if (store::DATEI_VORHANDEN(db.pfad(name)) == 0) {
-                db.setzeArt(store::schreibrecht, store::kKeineArt);
+                db.DB_ART = store::kKeineArt;
                 common.MELDUNG_ZEIGEN("Datei " + name + " ist nicht vorhanden",
                                       store::kStyleWarning);
                 return;
@@ -56,7 +55,7 @@ void PRIV_ROUTINE(store::Common& common, store::Database& db, UpdateFensterSchri
         for (const std::string& name : {datUpm, indUpi}) {
             const auto sperre = store::unfinishedMessage(db.pfad(name));
             if (!sperre) continue;
-            db.setzeArt(store::schreibrecht, store::kKeineArt);
+            db.DB_ART = store::kKeineArt;
             common.MELDUNG_ZEIGEN(*sperre, store::kStyleWarning);
             return;
         }
@@ -97,7 +96,7 @@ void PRIV_ROUTINE(store::Common& common, store::Database& db, UpdateFensterSchri
     }
     lines.leseZeile("");
     lines.schreibZeile("");
-    db.setzeArt(store::schreibrecht, store::kKeineArt);
+    db.DB_ART = store::kKeineArt;
     schritte.normalerZeiger();
     lines.leseZeileZentriert(true);
 }

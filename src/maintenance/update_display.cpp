@@ -1,7 +1,6 @@
 #include "maintenance/update_display.hpp"
 
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 
 #include <optional>
 
@@ -86,13 +85,13 @@ StatusTexte STATUS_UPD(const UpdateStatus& status, const store::Database& db) {
 }
 
 void ohneArt(store::Database& db) {
-    db.setzeArt(store::schreibrecht, store::kKeineArt);
+    db.DB_ART = store::kKeineArt;
 }
 
 void STATUS_NULL(store::Database& db, UpdateStatus& status, store::Common& common,
                  UpdateFensterSchritte& schritte) {
     status = UpdateStatus{};
-    db.setzeArt(store::schreibrecht, store::kKeineArt);
+    db.DB_ART = store::kKeineArt;
     if (db.DB_FAMILIE == 1)
         schritte.tcmSeiteGruen();
     else

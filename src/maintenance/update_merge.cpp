@@ -9,7 +9,6 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
@@ -177,13 +176,13 @@ class Lauf {
         // Room for the new pair beside the old one, with every record that may be appended.
         const int anhaengbar =
             std::max(0, std::min<int>(n - 1, store::MAX_SATZ_NR - std::max<int>(zahl, 1)));
-        const double bedarf = static_cast<double>(std::filesystem::file_size(*db.DATEN_DATEI) +
-                                                  std::filesystem::file_size(*db.INDEX_DATEI)) +
+        const double bedarf = static_cast<double>(std::filesystem::file_size(db.DATEN_DATEI) +
+                                                  std::filesystem::file_size(db.INDEX_DATEI)) +
                               kJeSatz * anhaengbar;
         const double frei = ops.freeSpace(db.DATENPFAD);
         if (frei >= 0 && !(frei > bedarf)) {
             common.PLATTE_VOLL_MELD();
-            db.setzeArt(store::schreibrecht, store::kKeineArt);
+            db.DB_ART = store::kKeineArt;
             return false;
         }
         return true;
@@ -246,7 +245,7 @@ class Lauf {
             alleNamen(db)[k]->swap(namen[static_cast<std::size_t>(k)]);
         db.namesFile = db.INDEX_DATEI;
         db.namesGeneration = store::pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI);
-        db.setzeSatzZahl(store::schreibrecht, zahl);
+        db.SATZ_ZAHL = zahl;
         db.NAMENLISTE_NEU = 1;
         return hinweis;
     }
@@ -255,8 +254,7 @@ class Lauf {
 
   private:
     static std::array<std::vector<std::string>*, 4> alleNamen(store::Database& db) {
-        return {&db.namenAendern(store::schreibrecht, 1), &db.namenAendern(store::schreibrecht, 2),
-                &db.namenAendern(store::schreibrecht, 3), &db.namenAendern(store::schreibrecht, 4)};
+        return {&db.namenAendern(1), &db.namenAendern(2), &db.namenAendern(3), &db.namenAendern(4)};
     }
 
     static unsigned modus(const std::string& pfad) {
@@ -285,7 +283,7 @@ class Lauf {
             *alle[k] = namen[static_cast<std::size_t>(k)];
         db.namesFile = db.INDEX_DATEI;
         db.namesGeneration = store::pairGeneration(db.DATEN_DATEI, db.INDEX_DATEI);
-        db.setzeSatzZahl(store::schreibrecht, zahl == 0 ? 2 : zahl);
+        db.SATZ_ZAHL = zahl == 0 ? 2 : zahl;
         if (db.INDEX_UNBRAUCHBAR == db.INDEX_DATEI) db.INDEX_UNBRAUCHBAR.clear();
         quelle.assign(store::MAX_SATZ_NR + 2, 0);
         schluessel.assign(store::MAX_SATZ_NR + 2, std::string());
@@ -448,7 +446,7 @@ void UpdateMerge::DATV_UPD(std::int16_t dbArt) {
         fehler(e);
         return;
     }
-    db.setzeArt(store::schreibrecht, dbArt);
+    db.DB_ART = dbArt;
     db.DATEIPFADE_SETZEN();
 
     // A run that put records in place wrote the status it earned with them. After an error
@@ -472,7 +470,7 @@ UpdateErgebnis UpdateMerge::UPDATE_ROUTINE(const std::string& datMed, const std:
     lines.jobSchrift();
     for (const std::string& name : {indMed, datMed, datUpm}) {
         if (!vorhanden(db, name)) {
-            db.setzeArt(store::schreibrecht, store::kKeineArt);
+            db.DB_ART = store::kKeineArt;
             common.MELDUNG_ZEIGEN("Datei " + name + " ist nicht vorhanden", store::kStyleWarning);
             return {};
         }
@@ -501,7 +499,7 @@ UpdateErgebnis UpdateMerge::UPDATE_ROUTINE(const std::string& datMed, const std:
     }
     lines.leseZeile("");
     lines.schreibZeile("");
-    db.setzeArt(store::schreibrecht, store::kKeineArt);
+    db.DB_ART = store::kKeineArt;
     schritte.normalerZeiger();
     lines.leseZeileZentriert(true);
     return ergebnis;

@@ -2,7 +2,6 @@
 
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
-#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 
@@ -148,7 +147,7 @@ bool gebuehrenfensterFolgt(bool karteNormal, bool gebuehrenNormal, bool karteAkt
 
 void Kartei::fuellenUndZurueck() {
     PATIENTENLISTE_FUELLEN();
-    if (z.LESEZEICHEN) z.Data1(store::schreibrecht).setBookmark(*z.LESEZEICHEN);
+    if (z.LESEZEICHEN) z.Data1.setBookmark(*z.LESEZEICHEN);
 }
 
 void Kartei::neuerPatient() {
@@ -163,20 +162,20 @@ void Kartei::neuerPatient() {
     {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
-        z.Data1(store::schreibrecht).moveLast();
+        z.Data1.moveLast();
         // An empty table, or a last card that holds nothing, is the new card already. A last
         // card without a name that holds something (a balance, notes, an invoice) is no one's
         // to take: the new card comes after it, and is shown with a message that tells where
         // the nameless card now stands and what it holds.
-        if (!z.Data1(store::schreibrecht).eof() && !karteLeer(z.Data1(store::schreibrecht))) {
+        if (!z.Data1.eof() && !karteLeer(z.Data1)) {
             const std::string namenlos = namenloseZeile() ? namenlosInhalt() : std::string();
-            const bool neu = z.Data1(store::schreibrecht).writeGroup([this] {
-                z.Data1(store::schreibrecht).addNew();
-                z.Data1(store::schreibrecht).updateRecord();
-                z.Data1(store::schreibrecht).moveLast();
+            const bool neu = z.Data1.writeGroup([this] {
+                z.Data1.addNew();
+                z.Data1.updateRecord();
+                z.Data1.moveLast();
             });
             if (neu) {
-                z.LESEZEICHEN = z.Data1(store::schreibrecht).bookmark();
+                z.LESEZEICHEN = z.Data1.bookmark();
                 fuellenUndZurueck();
                 if (!namenlos.empty()) {
                     fenster.NULLSPRECH();
@@ -190,13 +189,13 @@ void Kartei::neuerPatient() {
 }
 
 bool Kartei::namenloseZeile() const {
-    return z.Data1(store::schreibrecht).edit() && !namensKarte();
+    return z.Data1.edit() && !namensKarte();
 }
 
 std::string Kartei::namenlosInhalt() const {
-    if (karteLeer(z.Data1(store::schreibrecht))) return {};
+    if (karteLeer(z.Data1)) return {};
     const auto gespeichert = [this](int spalte) {
-        const auto& v = z.Data1(store::schreibrecht).field(spalte);
+        const auto& v = z.Data1.field(spalte);
         return v ? store::trimBlanks(*v) : std::string();
     };
     std::vector<std::string> haelt;
@@ -219,11 +218,11 @@ void Kartei::speichern() {
     } else if (!nameLeer() && !saldoAbgelehnt()) {
         store::BusyHold busy(common);
         store::BusyPointerHold setBusy(fenster);
-        const bool neu = z.Data1(store::schreibrecht).eof();
-        if (z.Data1(store::schreibrecht).updateRecord()) {
+        const bool neu = z.Data1.eof();
+        if (z.Data1.updateRecord()) {
             // The new card is stored at the end; the table goes back onto it.
-            if (neu) z.Data1(store::schreibrecht).movePrevious();
-            z.LESEZEICHEN = z.Data1(store::schreibrecht).bookmark();
+            if (neu) z.Data1.movePrevious();
+            z.LESEZEICHEN = z.Data1.bookmark();
             fuellenUndZurueck();
         }
     }
@@ -251,7 +250,7 @@ void Kartei::loeschen() {
             return;
         }
         store::BusyPointerHold setBusy(fenster);
-        auto& b = z.Data1(store::schreibrecht);
+        auto& b = z.Data1;
         // The edits of a nameless row go with it: the move behind it stores nothing there.
         if (namenlos) b.discard();
         std::optional<store::TableBinding::Bookmark> ziel;
@@ -289,8 +288,8 @@ void Kartei::patientenListe() {
         common.sound->beep();
     } else if (!namenlosAbgelehnt() && !saldoAbgelehnt()) {
         store::BusyHold busy(common);
-        if (z.Data1(store::schreibrecht).eof()) z.Data1(store::schreibrecht).movePrevious();
-        z.LESEZEICHEN = z.Data1(store::schreibrecht).bookmark();
+        if (z.Data1.eof()) z.Data1.movePrevious();
+        z.LESEZEICHEN = z.Data1.bookmark();
         store::BusyPointerHold setBusy(fenster);
         fuellenUndZurueck();
     }
@@ -307,10 +306,8 @@ bool Kartei::begriffSucheErlaubt() {
 
 void Kartei::uebernehmen() {
     const store::RezeptPatient r =
-        rezeptPatient(z.Data1(store::schreibrecht).value(spalte::vorname),
-                      z.Data1(store::schreibrecht).value(spalte::name),
-                      z.Data1(store::schreibrecht).value(spalte::strasse),
-                      z.Data1(store::schreibrecht).value(spalte::wohnort));
+        rezeptPatient(z.Data1.value(spalte::vorname), z.Data1.value(spalte::name),
+                      z.Data1.value(spalte::strasse), z.Data1.value(spalte::wohnort));
     z.REZEPT_PATNAME = r.name;
     z.REZEPT_PATSTRASSE = r.strasse;
     z.REZEPT_PATORT = r.ort;

@@ -2,7 +2,6 @@
 
 #include "store/common.hpp"
 #include "store/list_order.hpp"
-#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 
@@ -115,34 +114,33 @@ std::uint32_t saldoFarbe(const std::string& schulden) {
 KarteiEreignisse::KarteiEreignisse(store::Common& common, KarteiZustand& zustand,
                                    KarteiFenster& fenster)
     : z(zustand) {
-    z.Data1(store::schreibrecht).onValidate = [&common, &zustand, &fenster](int aktion) {
+    z.Data1.onValidate = [&common, &zustand, &fenster](int aktion) {
         return Kartei(common, zustand, fenster).validieren(aktion);
     };
-    z.Data1(store::schreibrecht).onReposition = [&common, &zustand, &fenster] {
+    z.Data1.onReposition = [&common, &zustand, &fenster] {
         Kartei(common, zustand, fenster).repositioniert();
     };
-    z.Data1(store::schreibrecht).onError = [&common, &zustand, &fenster](int& code, int& response) {
+    z.Data1.onError = [&common, &zustand, &fenster](int& code, int& response) {
         Kartei(common, zustand, fenster).fehler(code, response);
     };
-    z.Data1(store::schreibrecht).onWritten = [&common, &zustand, &fenster] {
+    z.Data1.onWritten = [&common, &zustand, &fenster] {
         Kartei(common, zustand, fenster).listeNachfuehren();
     };
 }
 
 KarteiEreignisse::~KarteiEreignisse() {
-    z.Data1(store::schreibrecht).onValidate = nullptr;
-    z.Data1(store::schreibrecht).onReposition = nullptr;
-    z.Data1(store::schreibrecht).onError = nullptr;
-    z.Data1(store::schreibrecht).onWritten = nullptr;
+    z.Data1.onValidate = nullptr;
+    z.Data1.onReposition = nullptr;
+    z.Data1.onError = nullptr;
+    z.Data1.onWritten = nullptr;
 }
 
 bool Kartei::laden(const std::string& pfad) {
-    return z.Data1(store::schreibrecht)
-        .open(pfad, store::kKartei, TableBinding::Sharing::Exclusive);
+    return z.Data1.open(pfad, store::kKartei, TableBinding::Sharing::Exclusive);
 }
 
 bool Kartei::nameLeer() const {
-    return store::trimBlanks(z.Data1(store::schreibrecht).value(spalte::name)).empty();
+    return store::trimBlanks(z.Data1.value(spalte::name)).empty();
 }
 
 void Kartei::PATIENTENLISTE_FUELLEN() {
@@ -151,23 +149,21 @@ void Kartei::PATIENTENLISTE_FUELLEN() {
     // stored card whose name box was emptied is not stored, nor a balance typed that is no
     // plain amount: the list stays as it is.
     if (namenlosAbgelehnt() || saldoAbgelehnt()) return;
-    z.Data1(store::schreibrecht).moveFirst();
+    z.Data1.moveFirst();
     // Unless the list already shows the stored names: a write of the move brought it up to
     // date (listeNachfuehren), or nothing was written since it was read.
-    if (!z.listeGefuellt ||
-        z.listeStand != z.Data1(store::schreibrecht).columnChanges(spalte::name)) {
+    if (!z.listeGefuellt || z.listeStand != z.Data1.columnChanges(spalte::name)) {
         // Room for as many names as the list held; for the first list after a start, for as
         // many as the name's index holds (the count of the table, which SQLite takes from its
         // smallest index, the name's): grown from empty, 100,000 names were moved 17 times.
         const std::size_t erwartet =
-            z.liste.empty()
-                ? static_cast<std::size_t>(std::max(0L, z.Data1(store::schreibrecht).recordCount()))
-                : z.liste.size();
-        z.liste = gespeicherteNamen(z.Data1(store::schreibrecht), erwartet);
+            z.liste.empty() ? static_cast<std::size_t>(std::max(0L, z.Data1.recordCount()))
+                            : z.liste.size();
+        z.liste = gespeicherteNamen(z.Data1, erwartet);
         z.listeGefuellt = true;
         listeGelesen();
     }
-    z.Data1(store::schreibrecht).moveLast();
+    z.Data1.moveLast();
     fenster.listeZeigen(z.liste);
 }
 
@@ -175,9 +171,8 @@ void Kartei::listeNachfuehren() {
     if (!z.listeGefuellt) return;
     // No name written and no card added or deleted since the list showed the stored names:
     // they are still the same.
-    if (z.listeStand == z.Data1(store::schreibrecht).columnChanges(spalte::name)) return;
-    std::vector<std::string> namen =
-        gespeicherteNamen(z.Data1(store::schreibrecht), z.liste.size());
+    if (z.listeStand == z.Data1.columnChanges(spalte::name)) return;
+    std::vector<std::string> namen = gespeicherteNamen(z.Data1, z.liste.size());
     if (namen.empty()) {
         z.listeStand.reset();
         return;
@@ -187,21 +182,20 @@ void Kartei::listeNachfuehren() {
     listeGelesen();
     if (gleich) return;
     fenster.listeZeigen(z.liste);
-    markieren(store::trimBlanks(z.Data1(store::schreibrecht).value(spalte::name)));
+    markieren(store::trimBlanks(z.Data1.value(spalte::name)));
 }
 
 void Kartei::listeGelesen() {
     if (z.liste.empty()) {
         z.listeStand.reset();
     } else {
-        z.listeStand = z.Data1(store::schreibrecht).columnChanges(spalte::name);
+        z.listeStand = z.Data1.columnChanges(spalte::name);
     }
 }
 
 void Kartei::LISTEN_POSITION() {
-    const std::string name = store::trimBlanks(z.Data1(store::schreibrecht).value(spalte::name));
-    if (name != z.Data1(store::schreibrecht).value(spalte::name))
-        z.Data1(store::schreibrecht).setValue(spalte::name, name);
+    const std::string name = store::trimBlanks(z.Data1.value(spalte::name));
+    if (name != z.Data1.value(spalte::name)) z.Data1.setValue(spalte::name, name);
     if (z.liste.empty()) return;
     common.clock->yield();
     markieren(name);
@@ -224,7 +218,7 @@ void Kartei::listenWahl(const std::string& eintrag) {
     if (namenlosAbgelehnt() || saldoAbgelehnt()) {
         // The list marks the card that stays, not the entry clicked; nothing where that card
         // has no stored name in the list.
-        const auto& name = z.Data1(store::schreibrecht).field(spalte::name);
+        const auto& name = z.Data1.field(spalte::name);
         const std::string gespeichert = name ? store::trimBlanks(*name) : std::string();
         if (gespeichert.empty() || !markieren(gespeichert)) fenster.listeMarkieren(-1);
         return;
@@ -232,7 +226,7 @@ void Kartei::listenWahl(const std::string& eintrag) {
     z.PATNAME = "'" + eintrag + "'";
     z.FINDE = "name = " + z.PATNAME;
     z.findeName = eintrag;
-    z.Data1(store::schreibrecht).findFirst(spalte::name, eintrag);
+    z.Data1.findFirst(spalte::name, eintrag);
     common.clock->yield();
 }
 
@@ -258,13 +252,13 @@ void Kartei::namenssuche(Namenssuche suche) {
     store::BusyPointerHold setBusy(fenster);
     switch (suche) {
     case Namenssuche::Erster:
-        z.Data1(store::schreibrecht).findFirst(spalte::name, z.findeName);
+        z.Data1.findFirst(spalte::name, z.findeName);
         break;
     case Namenssuche::Naechster:
-        z.Data1(store::schreibrecht).findNext(spalte::name, z.findeName);
+        z.Data1.findNext(spalte::name, z.findeName);
         break;
     case Namenssuche::Letzter:
-        z.Data1(store::schreibrecht).findLast(spalte::name, z.findeName);
+        z.Data1.findLast(spalte::name, z.findeName);
         break;
     }
 }
@@ -290,8 +284,7 @@ TableBinding::ValidateAnswer Kartei::validieren(int aktion) {
     }
     z.EREIGNIS = static_cast<std::int16_t>(aktion);
     // A blank new card past the last one is not stored: the move goes to the last card.
-    if (z.Data1(store::schreibrecht).eof() && nameLeer() &&
-        z.Data1(store::schreibrecht).recordCount() >= 1)
+    if (z.Data1.eof() && nameLeer() && z.Data1.recordCount() >= 1)
         return TableBinding::ValidateAnswer::CancelToLast;
     return TableBinding::ValidateAnswer::GoOn;
 }
@@ -312,9 +305,8 @@ void Kartei::navigatorLosgelassen() {
         common.sound->beep();
     } else {
         store::BusyHold busy(common);
-        if (!nameLeer() && z.Data1(store::schreibrecht).eof() &&
-            z.EREIGNIS == TableBinding::kAddNew) {
-            const std::string name = z.Data1(store::schreibrecht).value(spalte::name);
+        if (!nameLeer() && z.Data1.eof() && z.EREIGNIS == TableBinding::kAddNew) {
+            const std::string name = z.Data1.value(spalte::name);
             z.liste.insert(z.liste.begin() + static_cast<std::ptrdiff_t>(
                                                  store::listenEinfuegeStelle(z.liste, name)),
                            name);
@@ -331,27 +323,26 @@ void Kartei::notizenVerlassen() {
     // the save question may still discard them. A card that is not stored with a name (past the
     // end, or a row without one) keeps its notes in the box until the card itself is stored:
     // a nameless row holding them would hand them to the next new patient.
-    if (!z.Data1(store::schreibrecht).edit() || !namensKarte()) return;
-    z.Data1(store::schreibrecht).updateColumn(spalte::textkart);
+    if (!z.Data1.edit() || !namensKarte()) return;
+    z.Data1.updateColumn(spalte::textkart);
 }
 
 bool Kartei::namensKarte() const {
-    const std::optional<std::string>& gespeichert =
-        z.Data1(store::schreibrecht).field(spalte::name);
+    const std::optional<std::string>& gespeichert = z.Data1.field(spalte::name);
     return gespeichert && !store::trimBlanks(*gespeichert).empty();
 }
 
 bool Kartei::namenlosAbgelehnt() {
-    if (z.Data1(store::schreibrecht).eof() || !nameLeer() || !geaendert()) return false;
+    if (z.Data1.eof() || !nameLeer() || !geaendert()) return false;
     fenster.NULLSPRECH();
     if (common.MELDUNG_ZEIGEN(kOhneNameVerwerfen, store::kStyleWarningNo) != store::kYes)
         return true;
-    z.Data1(store::schreibrecht).discard();
+    z.Data1.discard();
     return false;
 }
 
 bool Kartei::saldoAbgelehnt() {
-    auto& karte = z.Data1(store::schreibrecht);
+    auto& karte = z.Data1;
     // A new card without a name is never stored by the index: what it holds is dropped.
     if (!karte.changed(spalte::schulden) || (karte.eof() && nameLeer()) ||
         store::betragEindeutig(karte.value(spalte::schulden)))
@@ -361,7 +352,7 @@ bool Kartei::saldoAbgelehnt() {
 }
 
 bool Kartei::geaendert() const {
-    const TableBinding& b = z.Data1(store::schreibrecht);
+    const TableBinding& b = z.Data1;
     // Every column but the date of the last invoice has a box on the card.
     for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i) {
         if (i == spalte::zusatz2 || !b.changed(i)) continue;
@@ -390,13 +381,13 @@ bool Kartei::speichernWieGefragt() {
     }
     if (saldoAbgelehnt()) return false;
     store::BusyPointerHold setBusy(fenster);
-    if (z.Data1(store::schreibrecht).eof()) {
+    if (z.Data1.eof()) {
         // The new card is stored at the end; the table stands on it.
-        if (!z.Data1(store::schreibrecht).updateRecord()) return false;
-        z.Data1(store::schreibrecht).movePrevious();
+        if (!z.Data1.updateRecord()) return false;
+        z.Data1.movePrevious();
         return true;
     }
-    return z.Data1(store::schreibrecht).updateRecord();
+    return z.Data1.updateRecord();
 }
 
 bool Kartei::fragen() {
@@ -405,9 +396,8 @@ bool Kartei::fragen() {
     if (common.MELDUNG_ZEIGEN(kVerlassenFrage, store::kStyleQuestionNo) == store::kYes)
         return speichernWieGefragt();
     // No discards the edits: the stored card shows again, a new card past the end is dropped.
-    z.Data1(store::schreibrecht).discard();
-    if (z.Data1(store::schreibrecht).eof() && z.Data1(store::schreibrecht).recordCount() >= 1)
-        z.Data1(store::schreibrecht).moveLast();
+    z.Data1.discard();
+    if (z.Data1.eof() && z.Data1.recordCount() >= 1) z.Data1.moveLast();
     return true;
 }
 
@@ -428,26 +418,26 @@ void Kartei::hauptmenue() {
 }
 
 bool Kartei::zurKarte(TableBinding::Bookmark zeile) {
-    if (z.Data1(store::schreibrecht).bookmark() == zeile) return true;
+    if (z.Data1.bookmark() == zeile) return true;
     if (geaendert()) return false;
     // From a blank new card the move first goes to the last card, as every move from it does.
-    if (z.Data1(store::schreibrecht).eof()) z.Data1(store::schreibrecht).moveLast();
-    return z.Data1(store::schreibrecht).setBookmark(zeile);
+    if (z.Data1.eof()) z.Data1.moveLast();
+    return z.Data1.setBookmark(zeile);
 }
 
 bool Kartei::vorVerlassenFragen() {
-    if (!z.Data1(store::schreibrecht).isOpen()) return true;
+    if (!z.Data1.isOpen()) return true;
     store::BusyHold busy(common);
     return fragen();
 }
 
 void Kartei::schliessen() {
-    if (!z.Data1(store::schreibrecht).isOpen()) return;
+    if (!z.Data1.isOpen()) return;
     {
         store::BusyHold busy(common);
         fragen();
     }
-    z.Data1(store::schreibrecht).close();
+    z.Data1.close();
 }
 
 } // namespace velorin::patients

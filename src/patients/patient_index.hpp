@@ -69,8 +69,8 @@ struct KarteiZustand {
     KarteiZustand(store::Common& common, store::TableFileLog& log) : Data1(common, log) {}
 
     // The patient table with its current card. A window reads it, types into the shown card and
-    // moves it with the navigation bar; the cores write it (Data1(store::schreibrecht)).
-    store::Patiententabelle Data1;
+    // moves it with the navigation bar through its commands; the cores write it.
+    store::TableBinding Data1;
     std::string PATNAME;   // the picked entry in apostrophes
     std::string FINDE;     // "name = " & PATNAME; empty until the first pick
     std::string findeName; // the picked entry itself, which the finds compare with

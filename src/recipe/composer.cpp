@@ -9,7 +9,6 @@
 #include "search/hit_colouring.hpp"
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 #include <algorithm>
@@ -107,12 +106,12 @@ bool satzFinden(store::Database& db, store::RecordStore& records, std::string_vi
         if (!gleich(db.NAMEN1) && !gleich(db.NAMEN2) && !gleich(db.NAMEN3)) continue;
         const std::int16_t vorher = db.SATZ_NR;
         db.SUCH_NAME = gesucht;
-        db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(n));
+        db.SATZ_NR = static_cast<std::int16_t>(n);
         if (records.DATENSATZ_LESEN_ZEIGEN()) {
             db.NAME_GEFUNDEN = 1;
             return true;
         }
-        db.setzeSatzNr(store::schreibrecht, vorher);
+        db.SATZ_NR = vorher;
         return false;
     }
     db.SUCH_NAME = gesucht;
@@ -151,7 +150,7 @@ bool Rezeptmaske::BEARBEITEN() {
         s.HINWEIS_HALTEN = 1;
         return false;
     }
-    db.setzeNeuerSatz(store::schreibrecht, 0);
+    db.NEUER_SATZ = 0;
     zeilenNeuZeigen();
     liste().MERKLISTE_ZEIGEN(view);
     view.setLabel6("");
@@ -173,7 +172,7 @@ void Rezeptmaske::zeilenNeuZeigen() {
 }
 
 void Rezeptmaske::abbrechen() {
-    db.setzeVonListe(store::schreibrecht, 0);
+    db.VON_LISTE = 0;
     view.setCommand6Farbe(kVollinfoGrau);
     view.verbergen();
     view.suchmaskeZeigen(search::panelFarben(s.LISTE_ERGAENZEN == 1));
@@ -229,21 +228,21 @@ void Rezeptmaske::archivieren() {
         t.records.FELDER_IN_MASKE();
         db.SUCH_MODUS = 0;
         if (!db.dateienDerArtInKraft(store::kRezepturen)) {
-            db.setzeArt(store::schreibrecht, store::kRezepturen);
+            db.DB_ART = store::kRezepturen;
             t.wechsel.artOeffnen(store::kRezepturen);
         }
         // The new recipe was put on the card before its kind opened: it belongs to the recipes.
         t.records.karteZuordnen();
-        db.setzeVonListe(store::schreibrecht, 0);
-        db.setzeNeuerSatz(store::schreibrecht, 1);
+        db.VON_LISTE = 0;
+        db.NEUER_SATZ = 1;
         t.schritte.kartenKnoepfeBeschriften();
         view.setBusy(false);
         view.karteZeigen(true);
         // The weighed-out recipe is on the card and in no file yet: it counts as edited, so
         // that leaving it asks first.
-        db.setKarteInGebrauch(store::schreibrecht, false);
-        db.setzeTextGeaendert(store::schreibrecht, 1);
-        db.setzeNameGeaendert(store::schreibrecht, 0);
+        db.setKarteInGebrauch(false);
+        db.TEXT_GEAENDERT = 1;
+        db.NAME_GEAENDERT = 0;
     } catch (const std::exception& e) {
         view.setBusy(false);
         common.FEHLER_MELDUNG(e);
@@ -297,13 +296,13 @@ void Rezeptmaske::vollinformation() {
     // record is read onto it.
     if (!name.empty() && !speichernFrage()) return;
     r.HINWEIS_HALTEN = 1;
-    db.setzeVonListe(store::schreibrecht, 1);
+    db.VON_LISTE = 1;
     if (name.empty()) return;
     view.setBusy(true);
     try {
         if (!satzFinden(db, t.records, name)) {
             view.setBusy(false);
-            db.setzeVonListe(store::schreibrecht, 0);
+            db.VON_LISTE = 0;
             common.MELDUNG_ZEIGEN(kNichtGefunden, store::kStyleWarning);
             return;
         }

@@ -4,7 +4,6 @@
 #include "store/colours.hpp"
 #include "store/files.hpp"
 #include "store/print_form.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
@@ -647,7 +646,7 @@ bool Repertorisation::laeufeEinDurchlauf() {
         int erreicht = 0; // the record the pass got to, and the one the bars show
         int gezeigt = 0;
         for (int n = kErsterSatz; n <= db.SATZ_ZAHL; ++n) {
-            db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(n));
+            db.SATZ_NR = static_cast<std::int16_t>(n);
             if (common.ESC_ABBRUCH == 1) {
                 laufAbbrechen();
                 if (laufend > zahl) break;
@@ -713,7 +712,7 @@ bool Repertorisation::laeufeEinDurchlauf() {
     // The card shows the last hit; the field buffer holds the last record tested.
     if (datei && !fehler) {
         if (letzterTreffer != 0) {
-            db.setzeSatzNr(store::schreibrecht, letzterTreffer);
+            db.SATZ_NR = letzterTreffer;
             fehler = !records.DATENSATZ_LESEN(*datei);
             if (!fehler) {
                 records.DATENSATZ_ZEIGEN();
@@ -723,7 +722,7 @@ bool Repertorisation::laeufeEinDurchlauf() {
         }
         const std::int16_t getestet = ende[static_cast<std::size_t>(letzter)];
         if (!fehler && getestet >= kErsterSatz) {
-            db.setzeSatzNr(store::schreibrecht, getestet);
+            db.SATZ_NR = getestet;
             fehler = !records.DATENSATZ_LESEN(*datei);
             if (!fehler) {
                 db.SATZNR_MERKEN();
@@ -733,11 +732,11 @@ bool Repertorisation::laeufeEinDurchlauf() {
         }
         // Read again, the unreadable record reports its error as the run did.
         if (!fehler && fehlerSatz != 0) {
-            db.setzeSatzNr(store::schreibrecht, fehlerSatz);
+            db.SATZ_NR = fehlerSatz;
             records.DATENSATZ_LESEN(*datei);
             fehler = true;
         }
-        db.setzeSatzNr(store::schreibrecht, satzNr);
+        db.SATZ_NR = satzNr;
     }
     s.MERKLISTE_PRUF(db);
     return !fehler;

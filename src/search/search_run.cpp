@@ -5,7 +5,6 @@
 #include "store/captions.hpp"
 #include "store/colours.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 
 #include <algorithm>
@@ -40,7 +39,7 @@ bool SearchRun::SUCHLAUF() {
         int erreicht = 0; // the record the run got to, and the one the bars show
         int gezeigt = 0;
         for (int n = erster; n <= db.SATZ_ZAHL; ++n) {
-            db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(n));
+            db.SATZ_NR = static_cast<std::int16_t>(n);
             if (common.ESC_ABBRUCH == 1) {
                 ende = false;
                 break;
@@ -208,9 +207,8 @@ bool SearchRun::SUCHE_ENDE(const store::RandomAccessFile& datei, Verlauf& v) {
     screen.setStatusText("");
 
     // Put the last hit back, so that field buffer, record number and card agree again.
-    db.setzeSatzNr(store::schreibrecht, v.START_SATZ - 1 < kErsterSatz
-                                            ? v.START_SATZ
-                                            : static_cast<std::int16_t>(v.START_SATZ - 1));
+    db.SATZ_NR =
+        v.START_SATZ - 1 < kErsterSatz ? v.START_SATZ : static_cast<std::int16_t>(v.START_SATZ - 1);
     if (db.DB_ART == store::kDrogen) db.SATZNR_MERKEN();
     if (!records.DATENSATZ_LESEN(datei)) return false;
     records.DATENSATZ_ZEIGEN();

@@ -4,7 +4,6 @@
 #include "settings/settings.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 #include <exception>
@@ -336,7 +335,7 @@ void Suchmaske::abbrechen() {
     search.LISTE_ERGAENZEN = 0;
     db.FOKUS_ZURUECK = store::Karte::Keine;
     db.LETZTE_DB = db.DB_ART;
-    db.setzeSuchArt(store::schreibrecht, store::kKeineArt);
+    db.suchArt = store::kKeineArt;
     search.SUCHE_ERFOLGLOS = 0;
     records.FELDER_LOESCHEN();
     view.verlassen();
@@ -369,9 +368,9 @@ void Suchmaske::suchen() {
         suchfelderZeigen();
         if (s.LISTE_ERGAENZEN != 1) view.listenPlatzLoeschen();
         s.AKTIV_SUCHFELD = 1;
-        db.setzeNeuerSatz(store::schreibrecht, 0);
-        db.setzeTextGeaendert(store::schreibrecht, 0);
-        db.setzeNameGeaendert(store::schreibrecht, 0);
+        db.NEUER_SATZ = 0;
+        db.TEXT_GEAENDERT = 0;
+        db.NAME_GEAENDERT = 0;
         db.SATZNR_AYUR = kErsterSatz;
         db.SATZNR_TCM = kErsterSatz;
         const bool schritt = s.SCHNELLSUCHE != 1;

@@ -1,5 +1,4 @@
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 
 #include "store/common.hpp"
 #include "store/files.hpp"
@@ -141,7 +140,7 @@ std::string Database::pfad(const std::string& name) const {
 
 void Database::DATEIPFADE_SETZEN() {
     if (DB_ART < 1 || DB_ART > 4) return;
-    setzeDateien(schreibrecht, pfad(datenDateiName(DB_ART)), pfad(indexDateiName(DB_ART)));
+    setzeDateien(pfad(datenDateiName(DB_ART)), pfad(indexDateiName(DB_ART)));
 }
 
 void Database::SATZNR_MERKEN() {
@@ -173,108 +172,64 @@ std::int16_t withinDatabase(std::int16_t remembered, const std::string& dataFile
 } // namespace
 
 void Database::SATZNR_AYUR_HOLEN() {
-    setzeSatzNr(schreibrecht, withinDatabase(SATZNR_AYUR, DATEN_DATEI));
+    SATZ_NR = withinDatabase(SATZNR_AYUR, DATEN_DATEI);
 }
 
 void Database::SATZNR_TCM_HOLEN() {
-    setzeSatzNr(schreibrecht, withinDatabase(SATZNR_TCM, DATEN_DATEI));
+    SATZ_NR = withinDatabase(SATZNR_TCM, DATEN_DATEI);
 }
 
-void Database::setKarteInGebrauch(Schreibrecht, bool krankheit) {
+void Database::setKarteInGebrauch(bool krankheit) {
     if (krankheit == krankheitskarteInGebrauch) return;
     karteInGebrauch().aenderungenMerken(NAME_GEAENDERT, TEXT_GEAENDERT);
-    krankheitskarteInGebrauch.wert_ = krankheit;
-    NAME_GEAENDERT.wert_ = karteInGebrauch().nameGeaendert();
-    TEXT_GEAENDERT.wert_ = karteInGebrauch().textGeaendert();
+    krankheitskarteInGebrauch = krankheit;
+    NAME_GEAENDERT = karteInGebrauch().nameGeaendert();
+    TEXT_GEAENDERT = karteInGebrauch().textGeaendert();
 }
 
-void Database::setzeArt(Schreibrecht, std::int16_t dbArt) {
-    DB_ART.wert_ = dbArt;
+void Database::setzeDateien(std::string daten, std::string index) {
+    setzeDateien(std::move(daten), std::move(index), aktiverSet());
 }
 
-void Database::setzeDateien(Schreibrecht, std::string daten, std::string index) {
-    setzeDateien(schreibrecht, std::move(daten), std::move(index), aktiverSet());
+void Database::setzeDateien(std::string daten, std::string index, SetFlags set) {
+    DATEN_DATEI = std::move(daten);
+    INDEX_DATEI = std::move(index);
+    dateienSet = set;
 }
 
-void Database::setzeDateien(Schreibrecht, std::string daten, std::string index, SetFlags set) {
-    DATEN_DATEI.wert_ = std::move(daten);
-    INDEX_DATEI.wert_ = std::move(index);
-    dateienSet.wert_ = set;
+void Database::setzeAenderungen(std::int16_t name, std::int16_t text) {
+    NAME_GEAENDERT = name;
+    TEXT_GEAENDERT = text;
 }
 
-void Database::setzeSatzNr(Schreibrecht, std::int16_t satzNr) {
-    SATZ_NR.wert_ = satzNr;
+void Database::setzeVorher(Rueckweg r) {
+    VORHER_DB = r.dbArt;
+    VORHER_MODUS = r.modus;
+    VORHER_NAME = std::move(r.name);
+    VORHER_SATZ = r.satzNr;
+    VORHER_NEU = r.neu;
+    VORHER_DATEN = std::move(r.daten);
+    VORHER_INDEX = std::move(r.index);
+    VORHER_SET = r.set;
 }
 
-void Database::setzeSatzZahl(Schreibrecht, std::int16_t satzZahl) {
-    SATZ_ZAHL.wert_ = satzZahl;
-}
-
-void Database::setzeNeuerSatz(Schreibrecht, std::int16_t neu) {
-    NEUER_SATZ.wert_ = neu;
-}
-
-void Database::setzeSatzStempel(Schreibrecht, std::string stempel) {
-    SATZ_STEMPEL.wert_ = std::move(stempel);
-}
-
-void Database::setzeAenderungen(Schreibrecht, std::int16_t name, std::int16_t text) {
-    NAME_GEAENDERT.wert_ = name;
-    TEXT_GEAENDERT.wert_ = text;
-}
-
-void Database::setzeNameGeaendert(Schreibrecht, std::int16_t name) {
-    NAME_GEAENDERT.wert_ = name;
-}
-
-void Database::setzeTextGeaendert(Schreibrecht, std::int16_t text) {
-    TEXT_GEAENDERT.wert_ = text;
-}
-
-void Database::setzeSuchArt(Schreibrecht, std::int16_t dbArt) {
-    suchArt.wert_ = dbArt;
-}
-
-void Database::setzeVonKartei(Schreibrecht, std::int16_t von) {
-    VON_KARTEI.wert_ = von;
-}
-
-void Database::setzeVonVollinfo(Schreibrecht, std::int16_t von) {
-    VON_VOLLINFO.wert_ = von;
-}
-
-void Database::setzeVonListe(Schreibrecht, std::int16_t von) {
-    VON_LISTE.wert_ = von;
-}
-
-void Database::setzeVorher(Schreibrecht, Rueckweg r) {
-    VORHER_DB.wert_ = r.dbArt;
-    VORHER_MODUS.wert_ = r.modus;
-    VORHER_NAME.wert_ = std::move(r.name);
-    VORHER_SATZ.wert_ = r.satzNr;
-    VORHER_NEU.wert_ = r.neu;
-    VORHER_DATEN.wert_ = std::move(r.daten);
-    VORHER_INDEX.wert_ = std::move(r.index);
-    VORHER_SET.wert_ = r.set;
-}
-
-std::vector<std::string>& Database::namenAendern(Schreibrecht, int teil) {
+std::vector<std::string>& Database::namenAendern(int teil) {
     switch (teil) {
     case 1:
-        return NAMEN1.wert_;
+        return NAMEN1;
     case 2:
-        return NAMEN2.wert_;
+        return NAMEN2;
     case 3:
-        return NAMEN3.wert_;
+        return NAMEN3;
     default:
-        return NAMEN4.wert_;
+        return NAMEN4;
     }
 }
 
 InKraftHalt::~InKraftHalt() {
     // No kind was in force: the job's files stay, no kind is open.
     if (daten.empty()) {
-        db.setzeArt(schreibrecht, kKeineArt);
+        db.DB_ART = kKeineArt;
         return;
     }
     // Record and count stay as the job left them where it worked on the files in force.
@@ -282,12 +237,12 @@ InKraftHalt::~InKraftHalt() {
     // read of its own files are then read again at their next use, so that no list takes
     // their names by the count of another file.
     if (db.DATEN_DATEI != daten) {
-        db.setzeSatzNr(schreibrecht, satzNr);
-        db.setzeSatzZahl(schreibrecht, satzZahl);
+        db.SATZ_NR = satzNr;
+        db.SATZ_ZAHL = satzZahl;
         if (db.namesFile != index) db.namesFile.clear();
     }
-    db.setzeArt(schreibrecht, dbArt_);
-    db.setzeDateien(schreibrecht, daten, index, set);
+    db.DB_ART = dbArt_;
+    db.setzeDateien(daten, index, set);
 }
 
 } // namespace velorin::store

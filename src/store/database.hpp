@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -63,69 +62,8 @@ std::pair<std::string, std::string> setDateiNamen(std::int16_t dbArt, SetFlags s
 // The family's update-status file name: "HOM_STAT.UPD", "TCM_STAT.UPD" or "NUT_STAT.UPD".
 const char* statusFileName(std::int16_t tcmOption, std::int16_t nutOption);
 
-// The right to write the watched program-wide state below. Only Schreibrechtgeber makes one,
-// and it is defined in store/program_state.hpp alone, which is on no window library's include
-// path: a window reads this state and never writes it. The type is complete here, so a file
-// cannot define it again, and it is no plain bytes (its copy is its own), so no std::bit_cast
-// makes one either.
-struct Schreibrecht {
-    constexpr Schreibrecht(const Schreibrecht&) noexcept {}
-    Schreibrecht& operator=(const Schreibrecht&) = delete;
-
-  private:
-    constexpr Schreibrecht() noexcept {}
-    friend struct Schreibrechtgeber;
-};
-
-// A program-wide value every step reads and only its named setter of Database writes (one with
-// the right above): the writers' table in docs/ARCHITECTURE.md lists the setters' callers, and
-// the compiler lets nothing else write it. A number, a mark or a set is read as a value and a
-// text as a copy, so no reference to the value itself leaves it (no const_cast writes it); the
-// name lists are read in place.
-template <class T> class Gewacht {
-    static constexpr bool kListe =
-        !std::is_trivially_copyable_v<T> && !std::is_same_v<T, std::string>;
-
-  public:
-    Gewacht() = default;
-    explicit Gewacht(T wert) : wert_(std::move(wert)) {}
-
-    operator T() const requires(!kListe) { return wert_; }
-    T operator*() const requires(!kListe) { return wert_; }
-    // A value has no address to hand out: no byte copy writes it through one.
-    void operator&() const requires(!kListe) = delete;
-
-    operator const T&() const noexcept requires kListe { return wert_; }
-    const T& operator*() const noexcept requires kListe { return wert_; }
-    const T* operator->() const noexcept requires kListe { return &wert_; }
-    const T* operator&() const noexcept requires kListe { return &wert_; }
-
-    // The reading members of a text or a list.
-    decltype(auto) operator[](std::size_t i) const requires kListe { return wert_[i]; }
-    char operator[](std::size_t i) const requires std::is_same_v<T, std::string> {
-        return wert_[i];
-    }
-    bool empty() const requires(!std::is_arithmetic_v<T>) { return wert_.empty(); }
-    std::size_t size() const requires(!std::is_arithmetic_v<T>) { return wert_.size(); }
-    auto begin() const requires kListe { return wert_.begin(); }
-    auto end() const requires kListe { return wert_.end(); }
-    friend bool operator==(const Gewacht& a, const T& b) requires(!std::is_arithmetic_v<T>) {
-        return a.wert_ == b;
-    }
-    friend bool operator==(const Gewacht& a, const Gewacht& b) requires(!std::is_arithmetic_v<T>) {
-        return a.wert_ == b.wert_;
-    }
-
-  private:
-    // A copy only as part of a whole Database; a field never takes another's value.
-    friend struct Database;
-    Gewacht(const Gewacht&) = default;
-    Gewacht& operator=(const Gewacht&) = default;
-    T wert_{};
-};
-
 struct Database {
-    Gewacht<std::int16_t> DB_ART{kKeineArt};
+    std::int16_t DB_ART = kKeineArt;
     std::int16_t TCM_OPTION = 1; // AYURVEDA/TCM until the family file says otherwise
     std::int16_t NUT_OPTION = 0;
     std::int16_t DB_FAMILIE = 0;
@@ -138,15 +76,15 @@ struct Database {
     std::string INDEX_DB1, INDEX_DB2, INDEX_DB3, INDEX_DB4;
     std::string UPD_DATEI_DB1, UPD_INDEX_DB1, UPD_DATEI_DB2, UPD_INDEX_DB2;
 
-    Gewacht<std::string> DATEN_DATEI; // full path of the current kind's data file
-    Gewacht<std::string> INDEX_DATEI; // and of its index file
+    std::string DATEN_DATEI; // full path of the current kind's data file
+    std::string INDEX_DATEI; // and of its index file
     // The set those two files were put in force for: the active set where a step named them by
     // the active set's file names, a card's or a list's own set where its command put that
     // card's or list's files in force (the set may have changed since).
-    Gewacht<SetFlags> dateienSet{SetFlags{1, 0, 0}};
+    SetFlags dateienSet{1, 0, 0};
 
-    Gewacht<std::int16_t> SATZ_NR;   // the current record
-    Gewacht<std::int16_t> SATZ_ZAHL; // count of the open database (last record in use)
+    std::int16_t SATZ_NR = 0;        // the current record
+    std::int16_t SATZ_ZAHL = 0;      // count of the open database (last record in use)
     std::int16_t SATZNR_AYUR = 0;    // last record shown on side 0 (PHYTO, AYURVEDA)
     std::int16_t SATZNR_TCM = 0;     // last record shown on side 1 (HOM, TCM)
 
@@ -154,7 +92,7 @@ struct Database {
     // tail (during a save the whole 17-character tail).
     Felder FELD;
     std::string SATZ_TEXT;
-    Gewacht<std::string> SATZ_STEMPEL;
+    std::string SATZ_STEMPEL;
     // Upper-cased copies of the fields under test, and print lines of an archived recipe;
     // cleared together with FELD.
     std::array<std::string, 301> FELD_GROSS;
@@ -162,18 +100,18 @@ struct Database {
     std::array<std::string, 61> REZ_ZEILE, REZ_LINKS, REZ_RECHTS;
 
     // Edit state of the shown record.
-    Gewacht<std::int16_t> NEUER_SATZ;
-    Gewacht<std::int16_t> NAME_GEAENDERT;
-    Gewacht<std::int16_t> TEXT_GEAENDERT;
+    std::int16_t NEUER_SATZ = 0;
+    std::int16_t NAME_GEAENDERT = 0;
+    std::int16_t TEXT_GEAENDERT = 0;
     std::int16_t SCHREIBSCHUTZ = 0;
     std::string URHEBER_MARKE; // the maker's 8-character record tag
     std::int16_t URHEBER_MARKE_LAENGE = 0;
 
     // The in-memory name index of the open database: the four key parts by record number.
-    Gewacht<std::vector<std::string>> NAMEN1{std::vector<std::string>(3002)};
-    Gewacht<std::vector<std::string>> NAMEN2{std::vector<std::string>(3002)};
-    Gewacht<std::vector<std::string>> NAMEN3{std::vector<std::string>(3002)};
-    Gewacht<std::vector<std::string>> NAMEN4{std::vector<std::string>(3002)};
+    std::vector<std::string> NAMEN1 = std::vector<std::string>(3002);
+    std::vector<std::string> NAMEN2 = std::vector<std::string>(3002);
+    std::vector<std::string> NAMEN3 = std::vector<std::string>(3002);
+    std::vector<std::string> NAMEN4 = std::vector<std::string>(3002);
     std::string SUCH_NAME;
     std::int16_t SUCH_NAME_LAENGE = 0;
     std::string NAME_ERSTES_ZEICHEN;
@@ -193,24 +131,24 @@ struct Database {
     std::int16_t LETZTE_DB = 0;         // the kind in use when the search screen was left
     // The kind the open search screen (and its list screen and hits) works on, in the active
     // set; none while it is closed.
-    Gewacht<std::int16_t> suchArt{kKeineArt};
-    Gewacht<std::int16_t> VON_VOLLINFO; // the card shows a record looked up from the card
-    Gewacht<std::int16_t> VON_KARTEI;   // the card shows a record opened from a patient card
-    Gewacht<std::int16_t> VON_LISTE;    // the card shows a record opened from the list screen
-    Gewacht<std::int16_t> VORHER_DB;    // kind, card mode, name and record number shown
-    Gewacht<std::int16_t> VORHER_MODUS; // before a look-up
-    Gewacht<std::string> VORHER_NAME;
-    Gewacht<std::int16_t> VORHER_SATZ;
-    Gewacht<std::int16_t> VORHER_NEU; // that record had never been saved
+    std::int16_t suchArt = kKeineArt;
+    std::int16_t VON_VOLLINFO = 0; // the card shows a record looked up from the card
+    std::int16_t VON_KARTEI = 0;   // the card shows a record opened from a patient card
+    std::int16_t VON_LISTE = 0;    // the card shows a record opened from the list screen
+    std::int16_t VORHER_DB = 0;    // kind, card mode, name and record number shown
+    std::int16_t VORHER_MODUS = 0; // before a look-up
+    std::string VORHER_NAME;
+    std::int16_t VORHER_SATZ = 0;
+    std::int16_t VORHER_NEU = 0; // that record had never been saved
     // The data and index file of that record: the way back finds it there by its name.
-    Gewacht<std::string> VORHER_DATEN, VORHER_INDEX;
-    Gewacht<SetFlags> VORHER_SET; // and the set they belong to
+    std::string VORHER_DATEN, VORHER_INDEX;
+    SetFlags VORHER_SET; // and the set they belong to
 
     // The record on each card: the record card's two pages, and the disease card. The card in
     // use is the one a record was last put on; the save question and the saves serve it.
     CardRecord datensatzkarte;
     CardRecord krankheitskarte;
-    Gewacht<bool> krankheitskarteInGebrauch{false};
+    bool krankheitskarteInGebrauch = false;
     CardRecord& karteInGebrauch() {
         return krankheitskarteInGebrauch ? krankheitskarte : datensatzkarte;
     }
@@ -219,24 +157,12 @@ struct Database {
     }
     // Makes the disease card (or the record card) the card in use; the change flags of the
     // card left are kept with its record and those of the card taken are put in force.
-    void setKarteInGebrauch(Schreibrecht, bool krankheit);
+    void setKarteInGebrauch(bool krankheit);
 
-    // The named setters of the watched state (the writers' table lists their callers).
-    void setzeArt(Schreibrecht, std::int16_t dbArt);
     // The files in force, of the active set, or of the given set.
-    void setzeDateien(Schreibrecht, std::string daten, std::string index);
-    void setzeDateien(Schreibrecht, std::string daten, std::string index, SetFlags set);
-    void setzeSatzNr(Schreibrecht, std::int16_t satzNr);
-    void setzeSatzZahl(Schreibrecht, std::int16_t satzZahl);
-    void setzeNeuerSatz(Schreibrecht, std::int16_t neu);
-    void setzeSatzStempel(Schreibrecht, std::string stempel);
-    void setzeAenderungen(Schreibrecht, std::int16_t name, std::int16_t text);
-    void setzeNameGeaendert(Schreibrecht, std::int16_t name);
-    void setzeTextGeaendert(Schreibrecht, std::int16_t text);
-    void setzeSuchArt(Schreibrecht, std::int16_t dbArt);
-    void setzeVonKartei(Schreibrecht, std::int16_t von);
-    void setzeVonVollinfo(Schreibrecht, std::int16_t von);
-    void setzeVonListe(Schreibrecht, std::int16_t von);
+    void setzeDateien(std::string daten, std::string index);
+    void setzeDateien(std::string daten, std::string index, SetFlags set);
+    void setzeAenderungen(std::int16_t name, std::int16_t text);
     // The look-up's way back: the kind, card mode, name, slot, "new" mark and files it left.
     struct Rueckweg {
         std::int16_t dbArt = 0;
@@ -247,9 +173,9 @@ struct Database {
         std::string daten, index;
         SetFlags set; // the set those files were in force for
     };
-    void setzeVorher(Schreibrecht, Rueckweg rueckweg);
+    void setzeVorher(Rueckweg rueckweg);
     // The name index's four arrays (teil 1 to 4) handed to a reader that fills or swaps them.
-    std::vector<std::string>& namenAendern(Schreibrecht, int teil);
+    std::vector<std::string>& namenAendern(int teil);
 
     // The index file the name index (NAMEN1..4) was last read from and the generation of its
     // pair then; a use of the names at another file or a newer generation reads them again.
@@ -295,15 +221,6 @@ struct Database {
     // Data and index file names of a kind (1 to 4) in the active set.
     const std::string& datenDateiName(int dbArt) const;
     const std::string& indexDateiName(int dbArt) const;
-
-    // The state changes field by field through its setters, never as a whole: it cannot be
-    // assigned, and so not swapped, which would write every watched field without its right. A
-    // copy is made only as a new state (a test's or a tool's).
-    Database() = default;
-    Database(const Database&) = default;
-    Database(Database&&) = default;
-    Database& operator=(const Database&) = delete;
-    Database& operator=(Database&&) = delete;
 };
 
 // The kind and files in force, put back when a job that pointed the database state at a kind of

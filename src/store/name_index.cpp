@@ -1,7 +1,6 @@
 // The in-memory name index: loading it, looking a name up, filling the picker.
 #include "store/captions.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 
@@ -29,16 +28,16 @@ bool RecordStore::indexUnbrauchbar() const {
 void RecordStore::indexVerwerfen() {
     db.INDEX_UNBRAUCHBAR = db.INDEX_DATEI;
     for (int teil = 1; teil <= 4; ++teil) {
-        std::vector<std::string>& namen = db.namenAendern(schreibrecht, teil);
+        std::vector<std::string>& namen = db.namenAendern(teil);
         std::fill(namen.begin(), namen.end(), std::string());
     }
     // Searches run over the data file's own count, never over the kind loaded before.
-    db.setzeSatzZahl(schreibrecht, 0);
+    db.SATZ_ZAHL = 0;
     if (DATEI_VORHANDEN(db.DATEN_DATEI) == 0) return;
     RandomAccessFile daten(db.DATEN_DATEI, SATZ_LAENGE, RandomAccessFile::Mode::Read);
     const std::int16_t zahl = daten.readCount();
     if (zahl < 0 || zahl > MAX_SATZ_NR) throw damagedFile(db.DATEN_DATEI);
-    db.setzeSatzZahl(schreibrecht, zahl);
+    db.SATZ_ZAHL = zahl;
 }
 
 void RecordStore::namenAktualisieren() {
@@ -63,7 +62,7 @@ void RecordStore::INDEX_LESEN() {
             // save may begin; otherwise the index is missing and the kind stays unusable.
             if (db.SATZ_ZAHL == 0) {
                 db.INDEX_UNBRAUCHBAR.clear();
-                db.setzeSatzZahl(schreibrecht, 2);
+                db.SATZ_ZAHL = 2;
             }
             return;
         }
@@ -78,16 +77,16 @@ void RecordStore::INDEX_LESEN() {
         db.INDEX_UNBRAUCHBAR.clear();
         if (zahl == 0) {
             // An empty database: nothing of the database loaded before may stay listed.
-            db.setzeSatzZahl(schreibrecht, 2);
+            db.SATZ_ZAHL = 2;
             for (int teil = 1; teil <= 4; ++teil)
-                db.namenAendern(schreibrecht, teil)[2].clear();
+                db.namenAendern(teil)[2].clear();
             return;
         }
-        db.setzeSatzZahl(schreibrecht, zahl);
+        db.SATZ_ZAHL = zahl;
         for (int n = 2; n <= zahl; ++n) {
             auto& t = teile[static_cast<std::size_t>(n - 2)];
             for (int teil = 1; teil <= 4; ++teil)
-                db.namenAendern(schreibrecht, teil)[static_cast<std::size_t>(n)] =
+                db.namenAendern(teil)[static_cast<std::size_t>(n)] =
                     std::move(t[static_cast<std::size_t>(teil - 1)]);
         }
     } catch (const Error& e) {
@@ -117,7 +116,7 @@ void RecordStore::BEGRIFF_FINDEN() {
     namenAktualisieren();
     db.SUCH_NAME_LAENGE = static_cast<std::int16_t>(db.SUCH_NAME.size());
     try {
-        db.setzeSatzZahl(schreibrecht, indexZahl());
+        db.SATZ_ZAHL = indexZahl();
     } catch (const Error& e) {
         common.FEHLER_MELDUNG(e);
         return;
@@ -146,13 +145,13 @@ void RecordStore::BEGRIFF_FINDEN() {
     }
     if (!gefunden) return;
     const std::int16_t vorher = db.SATZ_NR;
-    db.setzeSatzNr(schreibrecht, static_cast<std::int16_t>(gefunden));
+    db.SATZ_NR = static_cast<std::int16_t>(gefunden);
     const bool gelesen =
         db.DB_ART == kKrankheiten ? KRANKHEIT_LESEN_ZEIGEN() : DATENSATZ_LESEN_ZEIGEN();
     if (gelesen) {
         db.NAME_GEFUNDEN = 1;
     } else {
-        db.setzeSatzNr(schreibrecht, vorher);
+        db.SATZ_NR = vorher;
     }
 }
 
@@ -177,13 +176,13 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
     if (db.DB_ART == kKrankheiten) db.NAMEN_SPRACHE = spracheKrank;
 
     const bool alternativ = db.NAMEN_SPRACHE == 1;
-    const std::vector<std::string>* namen = &*db.NAMEN1;
+    const std::vector<std::string>* namen = &db.NAMEN1;
     if (set.tcmOption == 1) {
-        if ((db.DB_ART == kDrogen || db.DB_ART == kKrankheiten) && alternativ) namen = &*db.NAMEN3;
+        if ((db.DB_ART == kDrogen || db.DB_ART == kKrankheiten) && alternativ) namen = &db.NAMEN3;
     } else if (db.DB_ART == kDrogen && set.familie == 1) {
-        namen = alternativ ? &*db.NAMEN1 : &*db.NAMEN3; // HOM single remedies: Latin first
+        namen = alternativ ? &db.NAMEN1 : &db.NAMEN3; // HOM single remedies: Latin first
     } else if (alternativ) {
-        namen = &*db.NAMEN3;
+        namen = &db.NAMEN3;
     }
     std::vector<std::string> liste;
     // An index that could not be loaded lists nothing until a load succeeds.
@@ -208,8 +207,8 @@ void RecordStore::NAMENLISTE_FUELLEN(std::int16_t spracheDrogen, std::int16_t sp
 
 void RecordStore::dateienInKraftSetzen(std::int16_t dbArt, const std::string& daten,
                                        const std::string& index, SetFlags set) {
-    db.setzeArt(schreibrecht, dbArt);
-    db.setzeDateien(schreibrecht, daten, index, set);
+    db.DB_ART = dbArt;
+    db.setzeDateien(daten, index, set);
     namenAktualisieren();
 }
 

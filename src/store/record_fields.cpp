@@ -1,6 +1,5 @@
 // The field buffer and the card's boxes, write protection and the change test.
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 
@@ -33,8 +32,8 @@ CardRecord::Bindung RecordStore::bindungInKraft(bool gelesen, bool krankheit) co
 
 void RecordStore::karteZuordnen() {
     const bool krankheit = artInKraft() == kKrankheiten;
-    db.setKarteInGebrauch(schreibrecht, krankheit);
-    karte().binden(bindungInKraft(false, krankheit));
+    db.setKarteInGebrauch(krankheit);
+    db.karteInGebrauch().binden(bindungInKraft(false, krankheit));
     if (!krankheit) card.satzGebunden();
 }
 
@@ -49,8 +48,8 @@ void RecordStore::feldAnzeigen(bool krankheit, int feld, const std::string& text
 }
 
 void RecordStore::zeigen(bool titel, bool gelesen) {
-    db.setKarteInGebrauch(schreibrecht, false);
-    CardRecord& k = karte();
+    db.setKarteInGebrauch(false);
+    CardRecord& k = db.karteInGebrauch();
     k.binden(bindungInKraft(gelesen, false), db.FELD, BIB_FELDER);
     for (int f = 1; f <= BIB_FELDER; ++f)
         feldAnzeigen(false, f, db.FELD[f]);
@@ -80,8 +79,8 @@ void RecordStore::KRANKHEIT_IN_MASKE() {
 }
 
 void RecordStore::krankheitZeigen(bool gelesen) {
-    db.setKarteInGebrauch(schreibrecht, true);
-    karte().binden(bindungInKraft(gelesen, true), db.FELD, KRANKHEIT_FELDER);
+    db.setKarteInGebrauch(true);
+    db.karteInGebrauch().binden(bindungInKraft(gelesen, true), db.FELD, KRANKHEIT_FELDER);
     for (int f = 1; f <= KRANKHEIT_FELDER; ++f)
         feldAnzeigen(true, f, db.FELD[f]);
 }
@@ -158,9 +157,9 @@ void RecordStore::aenderungMelden(bool name) {
 void RecordStore::aenderungMelden(bool name, bool krankheit) {
     if (krankheit == db.krankheitskarteInGebrauch) {
         if (name)
-            db.setzeNameGeaendert(schreibrecht, 1);
+            db.NAME_GEAENDERT = 1;
         else
-            db.setzeTextGeaendert(schreibrecht, 1);
+            db.TEXT_GEAENDERT = 1;
         return;
     }
     CardRecord& k = krankheit ? db.krankheitskarte : db.datensatzkarte;

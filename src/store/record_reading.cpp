@@ -1,6 +1,5 @@
 // Making a record store, and reading records of the current kind into FELD, with and without
 // showing them.
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
 
@@ -15,7 +14,7 @@ std::string readRecord(const std::string& path, std::int16_t satzNr) {
 
 } // namespace
 
-RecordStore::RecordStore(Zugang, std::optional<Herkunft> herkunft, Common& common, Database& db,
+RecordStore::RecordStore(std::optional<Herkunft> herkunft, Common& common, Database& db,
                          CardView& card, PickerView& picker, Speicherweise weise)
     : common(common), db(db), card(card), picker(picker), herkunft_(herkunft),
       dauerhaft_(weise.speicherung == Speicherung::Dauerhaft),
@@ -31,11 +30,11 @@ void RecordStore::DATENSATZ_HOLEN() {
 
 bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
     // The change flags cleared below are the record card's; the disease card keeps its own.
-    db.setKarteInGebrauch(schreibrecht, false);
-    db.setzeNeuerSatz(schreibrecht, 0);
-    if (db.SATZ_NR == 0) db.setzeSatzNr(schreibrecht, 2);
-    db.setzeTextGeaendert(schreibrecht, 0);
-    db.setzeNameGeaendert(schreibrecht, 0);
+    db.setKarteInGebrauch(false);
+    db.NEUER_SATZ = 0;
+    if (db.SATZ_NR == 0) db.SATZ_NR = 2;
+    db.TEXT_GEAENDERT = 0;
+    db.NAME_GEAENDERT = 0;
     try {
         db.SATZ_TEXT = readRecord(db.DATEN_DATEI, db.SATZ_NR);
     } catch (const Error& e) {
@@ -43,7 +42,7 @@ bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
         return false;
     }
     bibSatzZerlegen(db.SATZ_TEXT, db.FELD, true);
-    db.setzeSatzStempel(schreibrecht, stempelDatum(db.SATZ_TEXT));
+    db.SATZ_STEMPEL = stempelDatum(db.SATZ_TEXT);
     if (db.DB_ART == kRezepturen) card.MASKE_PRUF();
     // Write protection by the kind of the files read, also where DB_ART names none.
     const std::int16_t dbArt = artInKraft();
@@ -59,11 +58,11 @@ bool RecordStore::DATENSATZ_LESEN_ZEIGEN() {
 }
 
 bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
-    db.setKarteInGebrauch(schreibrecht, true);
-    db.setzeNeuerSatz(schreibrecht, 0);
-    if (db.SATZ_NR == 0) db.setzeSatzNr(schreibrecht, 2);
-    db.setzeTextGeaendert(schreibrecht, 0);
-    db.setzeNameGeaendert(schreibrecht, 0);
+    db.setKarteInGebrauch(true);
+    db.NEUER_SATZ = 0;
+    if (db.SATZ_NR == 0) db.SATZ_NR = 2;
+    db.TEXT_GEAENDERT = 0;
+    db.NAME_GEAENDERT = 0;
     db.SCHREIBSCHUTZ = 0;
     try {
         db.SATZ_TEXT = readRecord(db.DATEN_DATEI, db.SATZ_NR);
@@ -78,13 +77,13 @@ bool RecordStore::KRANKHEIT_LESEN_ZEIGEN() {
 }
 
 void RecordStore::karteInKraftSetzen(bool krankheit) {
-    db.setKarteInGebrauch(schreibrecht, krankheit);
+    db.setKarteInGebrauch(krankheit);
     const CardRecord& k = karte();
     if (!k.gebunden()) return;
     dateienInKraftSetzen(k.dbArt(), k.datenDatei(), k.indexDatei(),
                          {k.tcmOption(), k.nutOption(), k.familie()});
-    db.setzeNeuerSatz(schreibrecht, k.satzNr() == 0 ? 1 : 0);
-    if (k.satzNr() >= 2) db.setzeSatzNr(schreibrecht, k.satzNr());
+    db.NEUER_SATZ = k.satzNr() == 0 ? 1 : 0;
+    if (k.satzNr() >= 2) db.SATZ_NR = k.satzNr();
 }
 
 void RecordStore::herkunftInKraftSetzen() {
@@ -96,7 +95,7 @@ void RecordStore::herkunftInKraftSetzen() {
         break;
     case Herkunft::Eingabe:
     case Herkunft::Krankheitseingabe:
-        db.setKarteInGebrauch(schreibrecht, *herkunft_ == Herkunft::Krankheitseingabe);
+        db.setKarteInGebrauch(*herkunft_ == Herkunft::Krankheitseingabe);
         break;
     case Herkunft::Picker:
         pickerInKraftSetzen();
@@ -113,7 +112,7 @@ void RecordStore::herkunftInKraftSetzen() {
         if (!db.dateienDerArtInKraft(db.suchArt))
             dateienInKraftSetzen(db.suchArt, db.pfad(db.datenDateiName(db.suchArt)),
                                  db.pfad(db.indexDateiName(db.suchArt)), db.aktiverSet());
-        db.setKarteInGebrauch(schreibrecht, false);
+        db.setKarteInGebrauch(false);
         break;
     case Herkunft::Druck:
         break;
@@ -136,8 +135,8 @@ bool RecordStore::eigeneKrankheitskarte() const {
 
 bool RecordStore::DATENSATZ_LESEN(const RandomAccessFile& datei) {
     // The change flags are cleared also when the read fails.
-    db.setzeTextGeaendert(schreibrecht, 0);
-    db.setzeNameGeaendert(schreibrecht, 0);
+    db.TEXT_GEAENDERT = 0;
+    db.NAME_GEAENDERT = 0;
     try {
         datei.readTextInto(db.SATZ_NR < 2 ? 2 : db.SATZ_NR, db.SATZ_TEXT);
     } catch (const Error& e) {
@@ -149,8 +148,8 @@ bool RecordStore::DATENSATZ_LESEN(const RandomAccessFile& datei) {
 }
 
 void RecordStore::satzUebernehmen(std::string_view text) {
-    db.setzeTextGeaendert(schreibrecht, 0);
-    db.setzeNameGeaendert(schreibrecht, 0);
+    db.TEXT_GEAENDERT = 0;
+    db.NAME_GEAENDERT = 0;
     bibSatzZerlegen(text, db.FELD, true);
     if (db.DB_ART == kRezepturen) card.MASKE_PRUF();
 }

@@ -1,7 +1,6 @@
 // Saving records: the slot rule, the savers of both layouts, the delete mark, the save prompt.
 #include "store/card_kind.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/record_rollback.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
@@ -57,7 +56,7 @@ bool derGeleseneSatz(const CardRecord& k, int satzNr) {
 } // namespace
 
 bool RecordStore::kartenNamen(std::vector<std::string>& namen, std::int16_t& zahl) {
-    const CardRecord& k = karte();
+    const CardRecord& k = db.karteInGebrauch();
     try {
         if (k.indexDatei() == db.INDEX_DATEI) {
             // The name index of the files in force, read again if they changed.
@@ -86,7 +85,7 @@ bool RecordStore::kartenNamen(std::vector<std::string>& namen, std::int16_t& zah
 }
 
 int RecordStore::eigenerPlatz(const std::vector<std::string>& namen, std::int16_t zahl) {
-    CardRecord& k = karte();
+    CardRecord& k = db.karteInGebrauch();
     if (k.satzNr() < 2) return 0;
     const std::uint64_t jetzt = pairGeneration(k.datenDatei(), k.indexDatei());
     if (k.generation() == jetzt) return k.satzNr() <= zahl ? k.satzNr() : 0;
@@ -182,7 +181,7 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
     std::int16_t zahl = 0;
     if (!kartenNamen(namen, zahl)) return false;
     const bool inKraft = karte().indexDatei() == db.INDEX_DATEI;
-    if (inKraft) db.setzeSatzZahl(schreibrecht, zahl);
+    if (inKraft) db.SATZ_ZAHL = zahl;
 
     // The record on the card keeps its own slot while it bears the name it was read or last
     // saved under, even where a namesake stands before it.
@@ -210,7 +209,7 @@ bool RecordStore::SPEICHERPLATZ_FINDEN() {
     }
     if (speichern(artDerKarteInGebrauch(db) == kKrankheiten, platz.satzNr)) return true;
     // Nothing written: the card stays on the record it showed.
-    db.setzeSatzZahl(schreibrecht, inKraft ? zahl : vorherZahl);
+    db.SATZ_ZAHL = inKraft ? zahl : vorherZahl;
     return false;
 }
 
@@ -256,7 +255,7 @@ bool RecordStore::SPEICHERN_WAHL() {
 
 bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
     if (!karte().gebunden()) karteZuordnen();
-    CardRecord& k = karte();
+    CardRecord& k = db.karteInGebrauch();
     if (k.schreibgeschuetzt()) return false;
     if (trimBlanks(kartenName()).empty()) {
         common.sound->beep();
@@ -319,31 +318,31 @@ bool RecordStore::speichern(bool krankheit, std::int16_t satzNr) {
         const int n = satzNr;
         if (inKraft) {
             // The record number in force is that of the files in force.
-            db.setzeSatzNr(schreibrecht, satzNr);
-            db.setzeSatzZahl(schreibrecht, zahl);
+            db.SATZ_NR = satzNr;
+            db.SATZ_ZAHL = zahl;
             // The name index follows the files it was read from.
             if (db.namesFile == k.indexDatei()) {
                 const auto i = static_cast<std::size_t>(n);
-                db.namenAendern(schreibrecht, 1)[i] = felder[1];
-                db.namenAendern(schreibrecht, 2)[i] = felder[2];
-                db.namenAendern(schreibrecht, 3)[i] = felder[3];
-                db.namenAendern(schreibrecht, 4)[i] = krankheit ? felder[4] : felder[26];
+                db.namenAendern(1)[i] = felder[1];
+                db.namenAendern(2)[i] = felder[2];
+                db.namenAendern(3)[i] = felder[3];
+                db.namenAendern(4)[i] = krankheit ? felder[4] : felder[26];
             }
         } else if (db.namesFile == k.indexDatei()) {
             // Names read of these files while others stand in force: read again at their next
             // use, with these files' own count, so that no list keeps the name a slot had.
             db.namesFile.clear();
         }
-        db.setzeSatzStempel(schreibrecht, tail);
+        db.SATZ_STEMPEL = tail;
         db.SATZ_TEXT = text;
         // The slot was chosen on the files as they are now.
         k.gespeichert(satzNr, felder, anzahl, pairGeneration(k.datenDatei(), k.indexDatei()));
         for (int f = 1; f <= anzahl; ++f)
             db.FELD[f] = std::move(felder[f]);
         db.NAMENLISTE_NEU = 1;
-        db.setzeNeuerSatz(schreibrecht, 0);
-        db.setzeTextGeaendert(schreibrecht, 0);
-        db.setzeNameGeaendert(schreibrecht, 0);
+        db.NEUER_SATZ = 0;
+        db.TEXT_GEAENDERT = 0;
+        db.NAME_GEAENDERT = 0;
         // A picker listing these files lists them as they are now.
         if (k.indexDatei() == db.namenlisteIndex) {
             db.namenlisteVeraltet = true;
@@ -426,7 +425,7 @@ void RecordStore::schreibenMitRuecknahme(RandomAccessFile& daten, RandomAccessFi
 }
 
 void RecordStore::LOESCHMARKE_SETZEN() {
-    const CardRecord& k = karte();
+    const CardRecord& k = db.karteInGebrauch();
     // The name as it was read, not an edited name box.
     const std::string gelesen =
         !k.gelesenerName().empty() ? k.gelesenerName() : trimBlanks(k.feld(1));
@@ -468,7 +467,7 @@ bool RecordStore::unsavedEdits() {
 void RecordStore::eingabenVerwerfen() {
     // The record as read or last saved, or an empty card for a record never saved: the card
     // may stay shown (a job that keeps it up), and a later save must not find the dropped text.
-    CardRecord& k = karte();
+    CardRecord& k = db.karteInGebrauch();
     const bool krankheit = db.krankheitskarteInGebrauch;
     const int anzahl = krankheit ? KRANKHEIT_FELDER : BIB_FELDER;
     Felder felder;
@@ -488,10 +487,10 @@ bool RecordStore::kartenFragen(bool datensatzkarte, bool krankheitskarte) {
     const bool vorher = db.krankheitskarteInGebrauch;
     for (const bool krankheit : {false, true}) {
         if (!(krankheit ? krankheitskarte : datensatzkarte)) continue;
-        db.setKarteInGebrauch(schreibrecht, krankheit);
+        db.setKarteInGebrauch(krankheit);
         if (!vorVerlassenFragen()) return false;
     }
-    db.setKarteInGebrauch(schreibrecht, vorher);
+    db.setKarteInGebrauch(vorher);
     return true;
 }
 
@@ -508,8 +507,8 @@ Speicherantwort RecordStore::SPEICHERN_FRAGE() {
                                           "Ihre Eingaben verwerfen?",
                                       kStyleWarningNo) != kYes)
                 return Speicherantwort::Behalten;
-            db.setzeTextGeaendert(schreibrecht, 0);
-            db.setzeNameGeaendert(schreibrecht, 0);
+            db.TEXT_GEAENDERT = 0;
+            db.NAME_GEAENDERT = 0;
             eingabenVerwerfen();
             return Speicherantwort::Verworfen;
         }
@@ -519,8 +518,8 @@ Speicherantwort RecordStore::SPEICHERN_FRAGE() {
                                             "' als neuen Datensatz speichern?"
                                       : std::string("Text wurde geändert - Änderungen speichern?");
         if (common.MELDUNG_ZEIGEN(frage, kStyleWarningNo) != kYes) {
-            db.setzeTextGeaendert(schreibrecht, 0);
-            db.setzeNameGeaendert(schreibrecht, 0);
+            db.TEXT_GEAENDERT = 0;
+            db.NAME_GEAENDERT = 0;
             return Speicherantwort::Verworfen;
         }
         const bool gespeichert = SPEICHERPLATZ_FINDEN();

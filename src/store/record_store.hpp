@@ -14,16 +14,6 @@
 #include <string_view>
 #include <vector>
 
-namespace velorin::app {
-struct Verbund;
-}
-namespace velorin::werkzeuge {
-struct Satzzugang;
-}
-namespace velorin::test {
-struct Satzzugang;
-}
-
 namespace velorin::store {
 
 // What the save question did with the card's edits. Kept: the user wanted them saved and
@@ -69,29 +59,13 @@ struct Speicherweise {
 
 class RecordStore {
   public:
-    // The key of the constructor. Only the program's join (app::Verbund: a store for a
-    // window's origin, or for app's sequences), the demo-data tool and the benchmarks
-    // (werkzeuge::Satzzugang) and the tests (test::Satzzugang) make one, so no window makes a
-    // store of its own.
-    class Zugang {
-        constexpr Zugang() noexcept {}
-        // Made where it is handed over and never copied: no std::bit_cast or byte copy makes
-        // one out of nothing.
-        Zugang(const Zugang&) = delete;
-        Zugang& operator=(const Zugang&) = delete;
-        friend struct app::Verbund;
-        friend struct werkzeuge::Satzzugang;
-        friend struct test::Satzzugang;
-    };
     // herkunft: the window whose command the store serves; none for a sequence of app's (or a
     // tool), which puts in force what it opens itself. weise.grossschrift: the option the
     // change test cleans the user's edits with, handed in by whoever joins the store to the
     // options. The store keeps the states and views it is handed to itself: whoever works on
-    // them beside it is handed them by its own maker. Defined out of line, so that every file
-    // that makes a store names it in its object (the test program_keys checks by symbol who
-    // does).
-    RecordStore(Zugang, std::optional<Herkunft> herkunft, Common& common, Database& db,
-                CardView& card, PickerView& picker, Speicherweise weise = {});
+    // them beside it is handed them by its own maker.
+    RecordStore(std::optional<Herkunft> herkunft, Common& common, Database& db, CardView& card,
+                PickerView& picker, Speicherweise weise = {});
 
     // The origin the store was handed out for; none for a sequence.
     std::optional<Herkunft> herkunft() const { return herkunft_; }
@@ -131,7 +105,7 @@ class RecordStore {
     void namenlisteNachfuehren();
 
     // The record on the card in use (Database::karteInGebrauch).
-    CardRecord& karte() { return db.karteInGebrauch(); }
+    const CardRecord& karte() const { return db.karteInGebrauch(); }
     // Makes the record card's or the disease card's record the card in use and puts it in
     // force for the steps that read the program-wide state: its kind and files (the name
     // index read again where it is of other files or an older generation), its slot and its

@@ -23,7 +23,6 @@ class Statement;
 namespace velorin::store {
 
 struct Common;
-struct Schreibrecht; // store/program_state.hpp
 
 // What the bound values are shown in: filled anew from the binding whenever they were read
 // again (a move, an open, a write), and a column's boxes whenever its value was set.
@@ -322,38 +321,6 @@ class TableBinding final : private BoundValues, private TableMoves {
     // What columnChanges counts: changes of whole rows, and writes into each column.
     std::uint64_t rowChanges_ = 0;
     std::vector<std::uint64_t> columnWrites_;
-};
-
-// The patient table as the program holds it: everyone reads it; the card window's bound boxes
-// type into the shown card's values, and its navigation bar moves it (the card index's Validate
-// deciding what the card left keeps); only a core holding the right to write
-// (store/program_state.hpp) reaches the binding itself, to store, add or delete a card or
-// write a row by its bookmark.
-// The shown card of the patient table as a window reads it: its values and whether the table is
-// open, with no way to the binding (no cast makes it writable).
-class Tabellenansicht {
-  public:
-    const std::string& value(int position) const { return binding_->value(position); }
-    bool isOpen() const { return binding_->isOpen(); }
-
-  private:
-    friend class Patiententabelle;
-    explicit Tabellenansicht(const TableBinding& binding) : binding_(&binding) {}
-    const TableBinding* binding_;
-};
-
-class Patiententabelle {
-  public:
-    Patiententabelle(Common& common, TableFileLog& log) : binding_(common, log) {}
-
-    // The card shown: its values stored and as typed, whether the table is open.
-    Tabellenansicht ansicht() const { return Tabellenansicht(binding_); }
-    BoundValues& eingaben() { return binding_.eingaben(); }
-    TableMoves& navigation() { return binding_.navigation(); }
-    TableBinding& operator()(const Schreibrecht&) { return binding_; }
-
-  private:
-    TableBinding binding_;
 };
 
 } // namespace velorin::store

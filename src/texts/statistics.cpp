@@ -1,7 +1,6 @@
 #include "texts/statistics.hpp"
 
 #include "print/record_print.hpp"
-#include "store/program_state.hpp"
 #include "store/read_run.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
@@ -9,10 +8,6 @@
 #include <array>
 
 namespace velorin::texts {
-
-Statistik::Statistik(store::Common& common, store::Patiententabelle& kartei,
-                     const settings::Options& options, StatistikFenster& fenster)
-    : Statistik(common, kartei(store::schreibrecht), options, fenster) {}
 
 namespace spalte = store::karteiSpalten;
 

@@ -62,9 +62,6 @@ class Statistik {
     Statistik(store::Common& common, store::TableBinding& kartei, const settings::Options& options,
               StatistikFenster& fenster)
         : common(common), kartei(kartei), options(options), fenster(fenster) {}
-    // The statistics window's runs, over the program's patient table.
-    Statistik(store::Common& common, store::Patiententabelle& kartei,
-              const settings::Options& options, StatistikFenster& fenster);
 
     // The count and the sum of the selected cards; Esc ends it at the next selected card.
     void ZEIG_STATISTIK();

@@ -22,7 +22,6 @@
 #include "search/keyword_builder.hpp"
 #include "settings/settings.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/record_rollback.hpp"
 #include "store/run_lock.hpp"
@@ -528,7 +527,7 @@ struct CrashStatesRecords : test::RecordFixture, ::testing::WithParamInterface<L
     }
     // The record of the slot read, marked as deleted and saved as the card's command does.
     void loeschmarke(std::int16_t satzNr) {
-        db.setzeSatzNr(store::schreibrecht, satzNr);
+        db.SATZ_NR = satzNr;
         store.DATENSATZ_LESEN_ZEIGEN();
         store.LOESCHMARKE_SETZEN();
         store.SPEICHERN_WAHL();
@@ -584,14 +583,14 @@ struct CrashStatesPatients : test::KarteiFixture, ::testing::WithParamInterface<
 
 TEST_P(CrashStatesPatients, CardSave) {
     karten({"Adler", "Berger"});
-    z.Data1(store::schreibrecht).close();
+    z.Data1.close();
     expectWholeAfterAnyCrash(
         "patient card save", dir.path(),
         [&] {
             ASSERT_TRUE(kartei().laden(pfad()));
-            z.Data1(store::schreibrecht).setValue(store::karteiSpalten::strasse, "Weg 1");
+            z.Data1.setValue(store::karteiSpalten::strasse, "Weg 1");
             kartei().speichern();
-            z.Data1(store::schreibrecht).close();
+            z.Data1.close();
         },
         {{{}, {{store::kPatientenDatei, &store::kKartei}}}}, GetParam());
 }
@@ -653,8 +652,7 @@ TEST_P(CrashStatesTables, InvoiceBooking) {
         "invoice booking", dir.path(),
         [&] {
             oeffnen();
-            zustand.patient(store::schreibrecht) =
-                patients::angezeigteKarte(karte); // the fee window opened on it
+            zustand.patient = patients::angezeigteKarte(karte); // the fee window opened on it
             billing::Rechnungsbuchung(common, zustand, karte, {fenster, fenster}, {},
                                       dir.file(billing::kRechNrDatei))
                 .neueRechnung();

@@ -3,7 +3,6 @@
 #include "app/setup.hpp"
 #include "maintenance/update_status.hpp"
 #include "search/keyword_files.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 #include "support/program_fixture.hpp"
@@ -217,15 +216,15 @@ struct FamilySwitchTest : ::testing::Test {
         maintenance::UPD_STATUS_SCHREIBEN(db, program.updStatus, program.common);
         saveDrugs("DATV1.MED", "DATV1.IND", {"Ashwagandha", "Brahmi"});
         saveDrugs("DATV1.HOM", "DATV1.HOI", {"Arnica montana"});
-        db.setzeArt(store::schreibrecht, store::kKeineArt);
+        db.DB_ART = store::kKeineArt;
         db.SATZNR_AYUR = 7;
         db.SATZNR_TCM = 9;
     }
 
     void saveDrugs(const std::string& data, const std::string& index,
                    std::initializer_list<const char*> names) {
-        db.setzeArt(store::schreibrecht, store::kDrogen);
-        db.setzeDateien(store::schreibrecht, dir.file(data), dir.file(index));
+        db.DB_ART = store::kDrogen;
+        db.setzeDateien(dir.file(data), dir.file(index));
         test::createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
         auto records = verbund.ablauf();
         records.INDEX_LESEN();
@@ -343,14 +342,14 @@ TEST_F(FamilySwitchTest, AnEditedCardIsAskedAboutBeforeTheFamilyChanges) {
         db.TCM_OPTION = 0;
         db.DB_FAMILIE = 1;
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
         auto records = verbund.ablauf();
         records.INDEX_LESEN();
-        db.setzeSatzNr(store::schreibrecht, 2);
+        db.SATZ_NR = 2;
         records.DATENSATZ_LESEN_ZEIGEN();
         program.db.datensatzkarte.feldSetzen(7, "neu");
-        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.TEXT_GEAENDERT = 1;
         const std::string hom = dir.read("DATV1.HOM"), phyto = dir.read("DATV1.MED");
         if (f.schreibgeschuetzt) fs::permissions(dir.file("DATV1.HOM"), fs::perms::owner_read);
         services.messages.clear();

@@ -4,7 +4,6 @@
 #include "app/switching.hpp"
 #include "maintenance/update_display.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "support/program_fixture.hpp"
@@ -45,7 +44,7 @@ struct MainMenuTest : test::ProgramFixture {
         ASSERT_EQ(store::trimBlanks(db.krankheitskarte.feld(1)), "Gastritis");
         speicher.karte.krankheitTippen(12, " Therapie getippt ");
         speicher.karte.tippen(5, "Wirkung getippt");
-        db.setKarteInGebrauch(store::schreibrecht, krankheitInGebrauch);
+        db.setKarteInGebrauch(krankheitInGebrauch);
         services.messages.clear();
         services.answers.clear();
         takeSteps();
@@ -132,7 +131,7 @@ TEST_F(MainMenuTest, ToolboxAsksNothingAndHidesOnlyACardWithoutEdits) {
     EXPECT_EQ(db.TEXT_GEAENDERT, 1);
     EXPECT_TRUE(takeSteps().empty());
 
-    db.setzeTextGeaendert(store::schreibrecht, 0);
+    db.TEXT_GEAENDERT = 0;
     menu.toolbox();
     EXPECT_TRUE(services.messages.empty());
     EXPECT_EQ(takeSteps(), (Steps{"kartenVerbergen", "krankheitUndUpdateVerbergen"}));

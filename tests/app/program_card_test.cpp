@@ -2,7 +2,6 @@
 // and has the mask chosen again only when a shown record needs the other mask.
 #include "support/program_fixture.hpp"
 
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 
 using namespace velorin;
@@ -33,7 +32,7 @@ TEST_F(ProgramCardTest, ShownRecipesChooseTheMaskWhenTheirAnswerDiffersFromTheMa
     store::RandomAccessFile daten(db.DATEN_DATEI, store::SATZ_LAENGE,
                                   store::RandomAccessFile::Mode::Read);
     for (const Read& r : reads) {
-        db.setzeSatzNr(store::schreibrecht, r.satzNr);
+        db.SATZ_NR = r.satzNr;
         ASSERT_TRUE(r.search ? records.DATENSATZ_LESEN(daten) : records.DATENSATZ_LESEN_ZEIGEN());
         EXPECT_EQ(program.masken.KOMPLEX_SATZ, r.komplex) << db.FELD[1];
         EXPECT_EQ(takeSteps(), r.newMask ? Steps{"kartenmaskeWaehlen"} : Steps{}) << db.FELD[1];

@@ -2,7 +2,6 @@
 #include "app/setup.hpp"
 #include "maintenance/update_status.hpp"
 #include "settings/settings.hpp"
-#include "store/program_state.hpp"
 #include "support/fakes.hpp"
 #include "support/program_steps_recorder.hpp"
 
@@ -287,7 +286,7 @@ TEST_F(SetupTest, MouseReleaseReLaysWhatTheOptionChanged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "Check" << c.box);
-        program.db.setzeArt(store::schreibrecht, store::kArzneimittel);
+        program.db.DB_ART = store::kArzneimittel;
         o.FESTE_SCHRIFT = c.festeSchrift;
         program.layout.FENSTER_GEDEHNT = 1;
         setup.mouseUp(c.box, c.form1Normal);
@@ -309,7 +308,7 @@ TEST_F(SetupTest, OpeningCancellingAndSaving) {
 
     // Cancelling leaves the changed option in force and the file unwritten.
     setup.klick(5, true);
-    program.db.setzeArt(store::schreibrecht, store::kRezepturen);
+    program.db.DB_ART = store::kRezepturen;
     setup.SET_ABBRECHEN();
     EXPECT_EQ(screens.take(), (Steps{"farbschemaSetzen 0", "kartenmaskeWaehlen 2",
                                      "feldfarbenSetzen", "setupVerbergen"}));

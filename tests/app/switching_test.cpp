@@ -5,7 +5,6 @@
 #include "search/keyword_files.hpp"
 #include "settings/settings.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/program_fixture.hpp"
 
@@ -157,10 +156,10 @@ TEST_F(SwitchingTest, ALookUpWithNothingMarkedAsksNothing) {
     };
     // Both cards edited: the record card's Salbei and the disease card, typed into unnamed.
     const auto bearbeitet = [this] {
-        db.setKarteInGebrauch(store::schreibrecht, true);
-        db.setzeTextGeaendert(store::schreibrecht, 1);
-        db.setKarteInGebrauch(store::schreibrecht, false);
-        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.setKarteInGebrauch(true);
+        db.TEXT_GEAENDERT = 1;
+        db.setKarteInGebrauch(false);
+        db.TEXT_GEAENDERT = 1;
         services.messages.clear();
         services.answers = {store::kYes, store::kYes};
     };
@@ -240,20 +239,19 @@ TEST_F(SwitchingTest, TheWayBackFindsItsOriginByName) {
     };
     const auto umordnen = [](SwitchingTest& t, std::initializer_list<const char*> namen) {
         // The recipes' files written anew in another order (a sort or a merge does that).
-        t.db.setzeArt(store::schreibrecht, store::kRezepturen);
+        t.db.DB_ART = store::kRezepturen;
         t.db.DATEIPFADE_SETZEN();
-        std::filesystem::remove(*t.db.DATEN_DATEI);
-        std::filesystem::remove(*t.db.INDEX_DATEI);
+        std::filesystem::remove(t.db.DATEN_DATEI);
+        std::filesystem::remove(t.db.INDEX_DATEI);
         store::raiseFileGeneration(t.db.INDEX_DATEI);
         t.write(0, store::kRezepturen, namen);
-        t.db.setzeArt(store::schreibrecht, store::kDrogen);
+        t.db.DB_ART = store::kDrogen;
         t.db.DATEIPFADE_SETZEN();
     };
     const std::vector<Fall> faelle = {
         {"nothing", [](SwitchingTest&) {}, "Hustentee"},
         {"a mask option left no kind in force",
-         [](SwitchingTest& t) { t.db.setzeArt(store::schreibrecht, store::kKeineArt); },
-         "Hustentee"},
+         [](SwitchingTest& t) { t.db.DB_ART = store::kKeineArt; }, "Hustentee"},
         {"the files reordered",
          [umordnen](SwitchingTest& t) {
              umordnen(t, {"Hustentee", "Abendtee", "Magentee"});
@@ -340,7 +338,7 @@ TEST_F(SwitchingTest, SetSwitchFromThePicker) {
                                   "pickerNamensfeldLeeren"}));
 
     // Two switches leave the switch marker as it was; the record last shown on a side returns.
-    db.setzeSatzNr(store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     verbund.ablauf().DATENSATZ_LESEN_ZEIGEN(); // Belladonna, remembered for side 1
     switching.satzWechsel(SwitchCaller::Page2);
     EXPECT_EQ(db.DB_FAMILIE, 0);
@@ -383,7 +381,7 @@ TEST_F(SwitchingTest, RefusedSwitchChangesNothing) {
     maintenance::UPD_STATUS_SCHREIBEN(db, program.updStatus, program.common);
     const std::string status = dir.read("TCM_STAT.UPD");
     switching.oeffnen(store::kDrogen, false);
-    db.setzeSatzNr(store::schreibrecht, 2);
+    db.SATZ_NR = 2;
     verbund.ablauf().DATENSATZ_LESEN_ZEIGEN();
     takeSteps();
 

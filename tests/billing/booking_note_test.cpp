@@ -9,7 +9,6 @@
 #include "billing/number_files.hpp"
 #include "store/common.hpp"
 #include "store/note_file.hpp"
-#include "store/program_state.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 #include "support/booking_windows.hpp"
@@ -129,8 +128,7 @@ struct BookingNote : ::testing::Test, test::DiensteMitCommon {
         fenster.zeilen = {billing::datumAnhaengen(
             billing::gebuehrenZeile("01", "Beratung", "25.00"), "15.12.11")};
         billing::AbrechnungZustand z{common, log};
-        z.patient(store::schreibrecht) =
-            patients::angezeigteKarte(karte); // the fee window opened on the card
+        z.patient = patients::angezeigteKarte(karte); // the fee window opened on the card
         billing::Rechnungsbuchung(common, z, karte, {fenster, fenster}, {},
                                   dir.file(billing::kRechNrDatei))
             .neueRechnung();

@@ -8,7 +8,6 @@
 #include "billing/number_window.hpp"
 #include "billing/payment.hpp"
 #include "store/common.hpp"
-#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 #include "support/booking_windows.hpp"
@@ -57,7 +56,7 @@ struct InvoiceBooking : ::testing::Test, test::DiensteMitCommon {
     // The booking of the fee window opened on the card the table stands on, unless it was
     // opened before.
     billing::Rechnungsbuchung buchung() {
-        if (!z.patient()) z.patient(store::schreibrecht) = patients::angezeigteKarte(karte);
+        if (!z.patient) z.patient = patients::angezeigteKarte(karte);
         return billing::Rechnungsbuchung(common, z, karte, {fenster, fenster}, optionen, rechnr());
     }
     // The stored row, read with a binding of its own after the card's is closed.
@@ -116,7 +115,7 @@ TEST_F(InvoiceBooking, EveryStepWorksOnTheCardTheWindowWasOpenedFor) {
         if (std::string(was) == "ergaenzen") buchung().ergaenzen();
         if (std::string(was) == "abbrechen") buchung().abbrechen();
     };
-    z.patient(store::schreibrecht) = patients::angezeigteKarte(karte); // opened on Muster
+    z.patient = patients::angezeigteKarte(karte); // opened on Muster
     for (const char* was : {"neu", "ergaenzen", "abbrechen"}) {
         SCOPED_TRACE(was);
         anders();
@@ -212,7 +211,7 @@ TEST_F(InvoiceBooking, ACardGoneRenamedOrWithoutANameIsRefused) {
          "die Karte von Max Muster gibt es nicht mehr."},
         {"renamed", [this] { karte.setValue(spalte::name, "Mustermann"); },
          "die Karte von Max Muster trägt jetzt einen anderen Namen."},
-        {"no name", [this] { z.patient(store::schreibrecht)->name.clear(); }, "keinen Namen."},
+        {"no name", [this] { z.patient->name.clear(); }, "keinen Namen."},
     };
     const struct {
         const char* was;
@@ -235,7 +234,7 @@ TEST_F(InvoiceBooking, ACardGoneRenamedOrWithoutANameIsRefused) {
             karte.setValue(spalte::textrech, "Alte Rechnung\r\n");
             ASSERT_TRUE(karte.updateRecord());
             karte.moveFirst();
-            z.patient(store::schreibrecht) = patients::angezeigteKarte(karte);
+            z.patient = patients::angezeigteKarte(karte);
             f.danach();
             const std::string vorher = dir.read(store::kPatientenDatei);
             services.messages.clear();
@@ -326,7 +325,7 @@ TEST_F(InvoiceBooking, QuestionsAndBalances) {
         services.messages.clear();
         karte.setValue(store::karteiSpalten::schulden, alt);
         services.answers = {store::kNo};
-        z.patient(store::schreibrecht).reset();
+        z.patient.reset();
         buchung().neueRechnung();
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_EQ(services.messages[0].style, store::kStyleQuestion);
@@ -692,11 +691,11 @@ TEST_F(InvoiceBooking, CancelNotesTheDate) {
     karte.moveLast();
     karte.moveNext();
     ASSERT_TRUE(karte.eof());
-    z.patient(store::schreibrecht).reset(); // the window opened again, on this card
+    z.patient.reset(); // the window opened again, on this card
     buchung().abbrechen();
     EXPECT_EQ(karte.recordCount(), 1);
     karte.setValue(store::karteiSpalten::name, "Neu");
-    z.patient(store::schreibrecht).reset();
+    z.patient.reset();
     buchung().abbrechen();
     EXPECT_EQ(karte.recordCount(), 2);
     EXPECT_FALSE(karte.eof());

@@ -3,7 +3,6 @@
 // run's jobs and waits, Esc and the stored card.
 #include "billing/invoice_booking.hpp"
 #include "billing/reminders.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/patient_print_run_fixture.hpp"
 #include "support/sparse_clock.hpp"
@@ -50,7 +49,7 @@ class Fenster : public billing::MahnFenster {
 
 struct Mahnlauf : test::PatientPrintRunFixture {
     Fenster fenster;
-    billing::Mahnwesen mahn{common, z.Data1(store::schreibrecht), options, fenster};
+    billing::Mahnwesen mahn{common, z.Data1, options, fenster};
 
     Mahnlauf() {
         uhr.date = {2011, 12, 30};
@@ -58,7 +57,7 @@ struct Mahnlauf : test::PatientPrintRunFixture {
     }
 
     void karten(const std::vector<Karte>& karten) {
-        z.Data1(store::schreibrecht).close();
+        z.Data1.close();
         std::filesystem::remove(pfad());
         std::vector<Felder> felder;
         for (const Karte& k : karten)
@@ -199,13 +198,13 @@ TEST_F(Mahnlauf, ListLines) {
 // Three reminders: three jobs with a wait after each; the card index ends on its first card.
 TEST_F(Mahnlauf, ReminderRun) {
     karten({{"A"}, {"B"}, {"C", "0.00"}, {"D"}});
-    ASSERT_TRUE(z.Data1(store::schreibrecht).moveNext());
+    ASSERT_TRUE(z.Data1.moveNext());
     mahn.erinnerungenDrucken(druck, {"", "30.12.11", {}});
     EXPECT_EQ(wahl.shownDateiName, "Mahnungen 30.12.2011.pdf");
     EXPECT_EQ(service.printed.size(), 3u);
     EXPECT_EQ(uhr.waits, 3);
     EXPECT_EQ(fenster.l1, "D");
-    EXPECT_EQ(z.Data1(store::schreibrecht).field(test::spalte::name), Wert("A"));
+    EXPECT_EQ(z.Data1.field(test::spalte::name), Wert("A"));
     EXPECT_EQ(fenster.fokus, 1);
     EXPECT_FALSE(common.beschaeftigt());
     EXPECT_TRUE(uhr.messages.empty());
@@ -339,7 +338,7 @@ TEST_F(Mahnlauf, Escape) {
             void setLabel2(const std::string& t) override { f.setLabel2(t); }
             void text1Fokus() override {}
         } esc(fenster, common);
-        billing::Mahnwesen m(common, z.Data1(store::schreibrecht), options, esc);
+        billing::Mahnwesen m(common, z.Data1, options, esc);
         m.listeDrucken(druck);
         ASSERT_EQ(uhr.messages.size(), 1u);
         EXPECT_EQ(uhr.messages[0].style, store::kStyleContinue);
@@ -449,16 +448,15 @@ TEST_F(Mahnlauf, TheLabelsMoveWhileSlowRemindersArePrinted) {
 // message, no printer choice, no job.
 TEST_F(Mahnlauf, UnstorableCardStartsNoRun) {
     karten({{"A"}});
-    z.Data1(store::schreibrecht).close();
+    z.Data1.close();
     {
         SQLite::Database db(dir.file(store::kPatientenDatei), SQLite::OPEN_READWRITE);
         db.exec("CREATE TRIGGER nein BEFORE UPDATE ON KARTEI BEGIN SELECT RAISE(ABORT, 'nein'); "
                 "END");
     }
-    ASSERT_TRUE(z.Data1(store::schreibrecht)
-                    .open(dir.file(store::kPatientenDatei), store::kKartei,
-                          store::TableBinding::Sharing::Exclusive));
-    z.Data1(store::schreibrecht).setValue(test::spalte::name, "Neu");
+    ASSERT_TRUE(z.Data1.open(dir.file(store::kPatientenDatei), store::kKartei,
+                             store::TableBinding::Sharing::Exclusive));
+    z.Data1.setValue(test::spalte::name, "Neu");
     uhr.answers = {store::kYes};
     mahn.listeDrucken(druck);
     ASSERT_EQ(uhr.messages.size(), 2u);

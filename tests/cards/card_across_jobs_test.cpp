@@ -8,7 +8,6 @@
 #include "cards/card_protocol.hpp"
 #include "maintenance/database_swap.hpp"
 #include "maintenance/job_fixture.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 #include "support/store_access.hpp"
@@ -91,11 +90,11 @@ struct KarteUeberJob : test::RecordFixture {
         card = test::CountingCard{};
         for (int n = 2; n <= db.SATZ_ZAHL; ++n)
             if (store::trimBlanks(db.NAMEN1[static_cast<std::size_t>(n)]) == name) {
-                db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(n));
+                db.SATZ_NR = static_cast<std::int16_t>(n);
                 store.DATENSATZ_HOLEN();
                 return;
             }
-        FAIL() << name << " is not in " << *db.DATEN_DATEI;
+        FAIL() << name << " is not in " << db.DATEN_DATEI;
     }
 
     // The jobs, as the update window and the Toolbox run them on the kind of the active set.
@@ -117,10 +116,10 @@ struct KarteUeberJob : test::RecordFixture {
 
     // A command pressed on a card, its question answered Yes.
     void schreiben(Schreibbefehl b, Karte k) {
-        auto karte = test::Satzzugang::satzspeicher(common, db, card, picker,
-                                                    k == Karte::Krankheitskarte
-                                                        ? store::Herkunft::Krankheitskarte
-                                                        : store::Herkunft::Datensatzkarte);
+        auto karte =
+            test::satzspeicher(common, db, card, picker,
+                               k == Karte::Krankheitskarte ? store::Herkunft::Krankheitskarte
+                                                           : store::Herkunft::Datensatzkarte);
         services.answers = {store::kYes};
         cards::SCHREIBEN(b, k, common, db, karte, fenster, fenster);
     }

@@ -5,7 +5,6 @@
 #include "search/search_state.hpp"
 #include "settings/settings.hpp"
 #include "store/card_kind.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 #include "support/store_access.hpp"
@@ -39,17 +38,17 @@ struct Befehle : test::RecordFixture {
         card = test::CountingCard{};
         db.datensatzkarte.felderLeeren();
         db.krankheitskarte.felderLeeren();
-        db.setzeSatzNr(store::schreibrecht, n);
+        db.SATZ_NR = n;
         store.DATENSATZ_LESEN_ZEIGEN();
     }
     // A command pressed on card k: its store is that card's, with the upper-case option given.
     void schreiben(Schreibbefehl b, Karte k = Karte::Seite1,
                    store::Grossschrift gross = store::Grossschrift::Aus) {
-        auto karte = test::Satzzugang::satzspeicher(common, db, card, picker,
-                                                    k == Karte::Krankheitskarte
-                                                        ? store::Herkunft::Krankheitskarte
-                                                        : store::Herkunft::Datensatzkarte,
-                                                    store::Speicherung::Dauerhaft, gross);
+        auto karte =
+            test::satzspeicher(common, db, card, picker,
+                               k == Karte::Krankheitskarte ? store::Herkunft::Krankheitskarte
+                                                           : store::Herkunft::Datensatzkarte,
+                               store::Speicherung::Dauerhaft, gross);
         cards::SCHREIBEN(b, k, common, db, karte, fenster, fenster);
     }
     std::string name(int n) const { return store::trimBlanks(db.NAMEN1[n]); }
@@ -87,7 +86,7 @@ TEST_F(Befehle, AFailedWriteRestoresThePointer) {
             throw std::runtime_error("Anzeigefehler");
         }
     } karte;
-    store::RecordStore abbrechend = test::Satzzugang::satzspeicher(common, db, karte, picker);
+    store::RecordStore abbrechend = test::satzspeicher(common, db, karte, picker);
     for (Schreibbefehl b : {Schreibbefehl::Entfernen}) {
         fenster.log.clear();
         services.answers = {store::kYes};
@@ -183,12 +182,11 @@ TEST_F(Befehle, OverwriteOfACardNeverSavedWritesNothingWhateverIsInForce) {
         std::function<void(Befehle&)> danach; // what another step leaves in force
     };
     const std::vector<Fall> faelle = {
-        {"a picker opened a record's slot",
-         [](Befehle& b) { b.db.setzeSatzNr(store::schreibrecht, 3); }},
+        {"a picker opened a record's slot", [](Befehle& b) { b.db.SATZ_NR = 3; }},
         {"a merge cleared the new mark",
          [](Befehle& b) {
-             b.db.setzeSatzNr(store::schreibrecht, 2);
-             b.db.setzeNeuerSatz(store::schreibrecht, 0);
+             b.db.SATZ_NR = 2;
+             b.db.NEUER_SATZ = 0;
          }},
     };
     int lauf = 0;
@@ -235,7 +233,7 @@ TEST_F(Befehle, EachCardSavesItsOwnRecord) {
     const std::string krank = inhalt(db.DATEN_DATEI);
     EXPECT_EQ(db.krankheitskarte.satzNr(), 2);
     open(store::kDrogen);
-    db.setzeSatzNr(store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN(); // Salbei: the record card in use, the drugs in force
     // The disease card's edit saved by its own button lands in the diseases.
     card.krankheitTippen(3, "Magen");
@@ -318,7 +316,7 @@ TEST_F(Befehle, ASaveTakesTheTypedBoxesCleaned) {
 }
 
 TEST_F(Befehle, AFullDatabaseTakesOnlyKnownNames) {
-    for (const std::string& datei : {*db.DATEN_DATEI, *db.INDEX_DATEI}) {
+    for (const std::string& datei : {db.DATEN_DATEI, db.INDEX_DATEI}) {
         const std::uint64_t laenge = datei == db.DATEN_DATEI ? store::SATZ_LAENGE : 160;
         {
             store::RandomAccessFile f(datei, static_cast<std::size_t>(laenge),
@@ -378,7 +376,7 @@ TEST_F(Befehle, NameNoticeByKindAndSet) {
 TEST_F(Befehle, NewRecordEmptiesThePagesAndAsksFirst) {
     db.datensatzkarte.feldSetzen(7, "geändert");
     db.datensatzkarte.feldSetzen(27, "Langtext");
-    db.setzeTextGeaendert(store::schreibrecht, 1);
+    db.TEXT_GEAENDERT = 1;
     db.SUCH_MODUS = 1;
     services.answers = {store::kNo};
     fenster.offen = {3, 4};
@@ -406,9 +404,9 @@ TEST(Rueckweg, CasesInTheirOrder) {
     };
     for (const Fall& f : faelle) {
         store::Database db;
-        db.setzeVonKartei(store::schreibrecht, f.kartei);
-        db.setzeVonVollinfo(store::schreibrecht, f.vollinfo);
-        db.setzeVonListe(store::schreibrecht, f.liste);
+        db.VON_KARTEI = f.kartei;
+        db.VON_VOLLINFO = f.vollinfo;
+        db.VON_LISTE = f.liste;
         db.SUCH_MODUS = f.suchModus;
         EXPECT_EQ(cards::RUECKWEG(db), f.weg);
     }
@@ -416,8 +414,8 @@ TEST(Rueckweg, CasesInTheirOrder) {
 
 TEST_F(Befehle, FirstButtonWays) {
     // From the patient card after a look-up: back there in one press, both flags cleared.
-    db.setzeVonKartei(store::schreibrecht, 1);
-    db.setzeVonVollinfo(store::schreibrecht, 1);
+    db.VON_KARTEI = 1;
+    db.VON_VOLLINFO = 1;
     fenster.offen = {3, 4};
     cards::ZURUECK(Karte::Seite1, common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log,
@@ -428,13 +426,13 @@ TEST_F(Befehle, FirstButtonWays) {
     EXPECT_EQ(db.FOKUS_ZURUECK, store::Karte::Seite1);
 
     // Opened from the list after a look-up: first the record before, then the list.
-    db.setzeVonVollinfo(store::schreibrecht, 1);
-    db.setzeVonListe(store::schreibrecht, 1);
+    db.VON_VOLLINFO = 1;
+    db.VON_LISTE = 1;
     fenster.log.clear();
     cards::ZURUECK(Karte::Seite2, common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log.at(1), "vollinfoZurueck");
     fenster.log.clear();
-    db.setzeVonVollinfo(store::schreibrecht, 0);
+    db.VON_VOLLINFO = 0;
     cards::ZURUECK(Karte::Seite2, common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log.back(), "listenmaskeEinblenden");
     EXPECT_EQ(db.VON_LISTE, 0);
@@ -454,7 +452,7 @@ TEST_F(Befehle, FirstButtonWays) {
     fenster.log.clear();
     fenster.offen = {3, 4, 11};
     db.SUCH_MODUS = 1;
-    db.setzeTextGeaendert(store::schreibrecht, 1);
+    db.TEXT_GEAENDERT = 1;
     services.answers = {store::kNo};
     cards::ZURUECK(Karte::Seite1, common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(services.texts().back(), "Text wurde geändert - Änderungen speichern?");
@@ -466,7 +464,7 @@ TEST_F(Befehle, FirstButtonWays) {
 
 TEST_F(Befehle, DiseaseCardFirstButton) {
     // Opened from the patient card: the card goes, its bar reads "&Neuwahl" again.
-    db.setzeVonKartei(store::schreibrecht, 1);
+    db.VON_KARTEI = 1;
     fenster.offen = {18, 7};
     cards::ZURUECK_KRANKHEIT(common, db, store, suche, optionen, fenster, fenster);
     EXPECT_EQ(fenster.log, (std::vector<std::string>{"MENGE_SUMME 0", "Text1 leer", "verbergen 18",
@@ -499,10 +497,10 @@ TEST(CardCommandBars, FollowTheDatabaseState) {
     };
     for (const Fall& f : faelle) {
         store::Database db;
-        db.setzeArt(store::schreibrecht, f.dbArt);
+        db.DB_ART = f.dbArt;
         db.SUCH_MODUS = f.suchModus;
-        db.setzeNeuerSatz(store::schreibrecht, f.neuerSatz);
-        db.setzeVonKartei(store::schreibrecht, f.vonKartei);
+        db.NEUER_SATZ = f.neuerSatz;
+        db.VON_KARTEI = f.vonKartei;
         SCOPED_TRACE(f.erster + " kind " + std::to_string(f.dbArt));
         const store::CommandBar seite1 = cards::knopfleiste(Karte::Seite1, db);
         const store::CommandBar seite2 = cards::knopfleiste(Karte::Seite2, db);
@@ -514,7 +512,7 @@ TEST(CardCommandBars, FollowTheDatabaseState) {
         EXPECT_EQ(cards::krankheitsleiste(db).SSCommand1.caption, f.krankheitErster);
     }
     store::Database db;
-    db.setzeArt(store::schreibrecht, store::kDrogen);
+    db.DB_ART = store::kDrogen;
     for (std::int16_t sprache : {0, 1}) {
         db.NAMEN_SPRACHE = sprache;
         EXPECT_EQ(cards::knopfleiste(Karte::Seite2, db).picker.Command3,

@@ -1,7 +1,6 @@
 // Editing on the cards: the move tables, the clean-up with its active-box test and flags, the
 // typing rules with a full field, the window keys, F2 and F9.
 #include "cards/card_editing.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 
@@ -149,8 +148,8 @@ TEST(CardEditing, TheCleanUpNamesTheBoxesToHandOver) {
 struct CleanUp : test::RecordFixture {
     // A store of the program with GROSSSCHRIFT on.
     store::RecordStore gross =
-        test::Satzzugang::satzspeicher(common, db, card, picker, std::nullopt,
-                                       store::Speicherung::Dauerhaft, store::Grossschrift::An);
+        test::satzspeicher(common, db, card, picker, std::nullopt, store::Speicherung::Dauerhaft,
+                           store::Grossschrift::An);
 
     CleanUp() {
         // The record as the card read it.
@@ -192,7 +191,7 @@ TEST_F(CleanUp, PageTwoTestsTheLongTextAndCleansTheSynonyms) {
     EXPECT_EQ(card.form4[1], "Lang "); // the long text keeps its case and blanks
     EXPECT_EQ(db.datensatzkarte.feld(27), "Lang ");
     EXPECT_EQ(db.TEXT_GEAENDERT, 1); // the synonyms' case changed
-    db.setzeTextGeaendert(store::schreibrecht, 0);
+    db.TEXT_GEAENDERT = 0;
     card.tippen(27, "Lang, länger");
     // A print put the edited text into the shared field buffer: the test compares with the
     // record as read all the same.
@@ -272,7 +271,7 @@ TEST_F(CleanUp, F9CleansTheCaseAndMarksWhatItChanged) {
     EXPECT_EQ(db.datensatzkarte.gelesen()[5], "BITTER, Warm");
 
     // A record already in its case: F9 changes nothing and marks nothing.
-    db.setzeAenderungen(store::schreibrecht, 0, 0);
+    db.setzeAenderungen(0, 0);
     cards::F9_GROSS_KLEIN(common, db, store);
     EXPECT_EQ(db.NAME_GEAENDERT, 0);
     EXPECT_EQ(db.TEXT_GEAENDERT, 0);

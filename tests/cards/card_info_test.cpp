@@ -7,7 +7,6 @@
 #include "store/card_record.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "support/fakes.hpp"
 
 #include <gtest/gtest.h>
@@ -25,7 +24,7 @@ store::Database satz(std::int16_t tcm, std::int16_t nut, std::int16_t familie,
     db.TCM_OPTION = tcm;
     db.NUT_OPTION = nut;
     db.DB_FAMILIE = familie;
-    db.setzeArt(store::schreibrecht, dbArt);
+    db.DB_ART = dbArt;
     return db;
 }
 
@@ -110,7 +109,7 @@ TEST(InfoMenue, ByTheKindAndSetOfTheCardsOwnRecord) {
     // named as the program filled it (an archived recipe), not by what was typed since.
     store::Database db = satz(0, 0, 0, store::kDrogen);
     EXPECT_FALSE(cards::kopierEintraege(db));
-    db.setzeArt(store::schreibrecht, store::kArzneimittel);
+    db.DB_ART = store::kArzneimittel;
     EXPECT_TRUE(cards::kopierEintraege(db));
     store::CardRecord::Bindung neu = db.datensatzkarte.bindung();
     neu.dbArt = store::kRezepturen;
@@ -148,7 +147,7 @@ TEST(Zwischenablage, RecordCopyOfARecipeAndAFinishedMedicine) {
     store::Database db = satz(0, 0, 0, store::kRezepturen);
     db.FELD[1] = " Teemix  ";
     EXPECT_EQ(cards::NAMEN_KOPIE(db), "Teemix");
-    db.setzeArt(store::schreibrecht, store::kDrogen);
+    db.DB_ART = store::kDrogen;
     EXPECT_FALSE(cards::NAMEN_KOPIE(db));
 
     EXPECT_FALSE(cards::LANGTEXT_KOPIE(Karte::Seite2, "   "));
@@ -215,7 +214,7 @@ TEST(Vollinfo, TheFirstMarkedLineGoesToSequenceCAndTheCardFollows) {
         nichtGefunden = nicht;
         store::Database::Rueckweg rueckweg;
         rueckweg.modus = 1;
-        db.setzeVorher(store::schreibrecht, rueckweg);
+        db.setzeVorher(rueckweg);
         return finden;
     };
     karte.LadeInfo = "Kamille\r\n20,0 g";

@@ -1,6 +1,5 @@
 #include "cards/card_protocol.hpp"
 #include "cards/disease_card.hpp"
-#include "store/program_state.hpp"
 #include "support/program_fixture.hpp"
 
 using namespace velorin;
@@ -187,14 +186,14 @@ TEST_F(DiseaseCardTest, FindButtonHidesPhotoAndPickerAndOnlyBeepsWhileBusy) {
 TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
     for (const std::int16_t vonKartei : {0, 1}) {
         SCOPED_TRACE(vonKartei);
-        db.setzeArt(store::schreibrecht, store::kKrankheiten);
+        db.DB_ART = store::kKrankheiten;
         db.DATEIPFADE_SETZEN();
         verbund.ablauf().INDEX_LESEN();
         db.SUCH_NAME = "Gastritis";
         verbund.ablauf().BEGRIFF_FINDEN();
         program.db.krankheitskarte.feldSetzen(6, "Druck");
-        db.setzeTextGeaendert(store::schreibrecht, 1);
-        db.setzeVonKartei(store::schreibrecht, vonKartei);
+        db.TEXT_GEAENDERT = 1;
+        db.VON_KARTEI = vonKartei;
         program.search.LISTE_ERGAENZEN = 1;
         services.messages.clear();
         services.answers = {store::kNo};
@@ -213,7 +212,7 @@ TEST_F(DiseaseCardTest, CloseStepsAskFirstAndEndOnTheMainWindow) {
     }
 
     // While busy: a beep, nothing asked, nothing hidden.
-    db.setzeTextGeaendert(store::schreibrecht, 1);
+    db.TEXT_GEAENDERT = 1;
     const store::BusyHold busy(program.common);
     services.messages.clear();
     fenster.log.clear();

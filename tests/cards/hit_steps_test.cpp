@@ -4,7 +4,6 @@
 #include "cards/card_protocol.hpp"
 #include "cards/hit_steps.hpp"
 #include "settings/settings.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/search_fixture.hpp"
 
@@ -123,7 +122,7 @@ TEST_F(Treffer, ACardShowingOtherFilesStepsFromItsOwnRecord) {
         state.TREFFER_POS = f.position;
         open(store::kRezepturen);
         ASSERT_EQ(db.SATZ_ZAHL, 5);
-        db.setzeSatzNr(store::schreibrecht, f.gezeigt);
+        db.SATZ_NR = f.gezeigt;
         ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
         db.SUCH_MODUS = 1;
         if (f.weiter)
@@ -154,7 +153,7 @@ TEST_F(Treffer, TheLastOfTwoThousandHitsIsOverwrittenAndStepsBackTo1999) {
 }
 
 TEST_F(Treffer, NoteListMessagesAndColours) {
-    db.setzeArt(store::schreibrecht, store::kRezepturen);
+    db.DB_ART = store::kRezepturen;
     zeigen("Arnica ");
     cards::MERKEN(Karte::Seite1, u, karte, optionen);
     cards::MERKEN(Karte::Seite1, u, karte, optionen);
@@ -180,7 +179,7 @@ TEST_F(Treffer, NoteListMessagesAndColours) {
 }
 
 TEST_F(Treffer, AFullListTakesNothingAndSaysSo) {
-    db.setzeArt(store::schreibrecht, store::kRezepturen);
+    db.DB_ART = store::kRezepturen;
     zeigen("Arnica");
     state.MERKLISTE_ANZAHL = search::kMerklisteMax;
     cards::MERKEN(Karte::Seite1, u, karte, optionen);
@@ -271,7 +270,7 @@ TEST(MerklisteEntfernen, RemovesTheFirstMatchAndMovesEveryColumn) {
         search::SearchState s;
         store::Database db;
         fuellen(s, f.liste);
-        db.setzeArt(store::schreibrecht, f.dbArt);
+        db.DB_ART = f.dbArt;
         db.NAMEN_SPRACHE = f.sprache;
         db.FELD[1] = f.feld1;
         db.FELD[3] = f.feld3;

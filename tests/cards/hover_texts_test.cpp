@@ -3,7 +3,6 @@
 #include "cards/hover_texts.hpp"
 #include "settings/settings.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@ struct Zustand {
     std::int16_t inMerkliste = 0;
 
     Zustand(std::int16_t dbArt, std::int16_t tcm, std::int16_t nut, std::int16_t familie) {
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         db.TCM_OPTION = tcm;
         db.NUT_OPTION = nut;
         db.DB_FAMILIE = familie;
@@ -74,12 +73,12 @@ TEST(Leistentexte, RuleAKeepsTheLastTestThatHolds) {
     for (const Fall& f : faelle) {
         Zustand z = zustand(f.dbArt, f.satz);
         z.db.SUCH_MODUS = f.such;
-        z.db.setzeVonListe(store::schreibrecht, f.liste);
-        z.db.setzeVonVollinfo(store::schreibrecht, f.voll);
+        z.db.VON_LISTE = f.liste;
+        z.db.VON_VOLLINFO = f.voll;
         store::Database::Rueckweg rueckweg;
         rueckweg.dbArt = f.vorher;
-        z.db.setzeVorher(store::schreibrecht, rueckweg);
-        z.db.setzeVonKartei(store::schreibrecht, f.kartei);
+        z.db.setzeVorher(rueckweg);
+        z.db.VON_KARTEI = f.kartei;
         EXPECT_EQ(z.text(Leistenknopf::Eins), f.text) << f.text;
         EXPECT_EQ(z.text(Leistenknopf::Eins, Karte::Seite2), f.text);
     }
@@ -135,7 +134,7 @@ TEST(Leistentexte, RulesDEAndGAndTheFixedTexts) {
     };
     for (const Fall& f : faelle) {
         Zustand e = zustand(f.dbArt, f.satz);
-        e.db.setzeVonVollinfo(store::schreibrecht, f.voll);
+        e.db.VON_VOLLINFO = f.voll;
         EXPECT_EQ(e.text(Leistenknopf::Umschalten), f.text);
     }
     EXPECT_EQ(zustand(2, kPhyto).text(Leistenknopf::Namen),

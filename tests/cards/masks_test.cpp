@@ -4,7 +4,6 @@
 #include "cards/masks/field_masks.hpp"
 #include "settings/settings.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 #include <gtest/gtest.h>
@@ -641,7 +640,7 @@ TEST(MaskChoice, ByKindAndSet) {
     };
     for (const Case& c : cases) {
         store::Database db;
-        db.setzeArt(store::schreibrecht, c.dbArt);
+        db.DB_ART = c.dbArt;
         db.TCM_OPTION = c.tcm;
         db.NUT_OPTION = c.nut;
         db.DB_FAMILIE = c.familie;
@@ -655,7 +654,7 @@ TEST(MaskChoice, ByKindAndSet) {
     // Diseases and no kind: no mask, nothing laid out, the zoom not repaired.
     for (std::int16_t dbArt : {0, 4}) {
         store::Database db;
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         float zoom = 0;
         EXPECT_FALSE(MASKE_WAEHLEN(db, {}, {}, zoom)) << dbArt;
         EXPECT_EQ(zoom, 0.0f);
@@ -668,7 +667,7 @@ TEST(MaskChoice, SecondSideLabel12FollowsKomplexWirkungWhateverTheTest) {
     for (std::int16_t tcm : {0, 1})
         for (std::int16_t komplex : {0, 1}) {
             store::Database db;
-            db.setzeArt(store::schreibrecht, store::kRezepturen);
+            db.DB_ART = store::kRezepturen;
             db.TCM_OPTION = tcm;
             db.DB_FAMILIE = 1;
             float zoom = 1;
@@ -730,7 +729,7 @@ TEST(ComplexTest, AsksForANewMaskOnlyWhenTheAnswerChanges) {
 
 TEST(ComplexTest, OnTheFirstSideTheNewMaskTakesTheOtherLabel12Caption) {
     store::Database db;
-    db.setzeArt(store::schreibrecht, store::kRezepturen);
+    db.DB_ART = store::kRezepturen;
     db.TCM_OPTION = 0;
     db.DB_FAMILIE = 0;
     const settings::Options o =

@@ -2,7 +2,6 @@
 #include "cards/card_protocol.hpp"
 #include "cards/picker.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "support/program_fixture.hpp"
 
 #include <filesystem>
@@ -54,7 +53,7 @@ struct PickerTest : test::ProgramFixture {
 
     // Opens a kind as the main menu does and shows its first record on the card.
     void oeffnen(std::int16_t dbArt, const char* name) {
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         verbund.ablauf().INDEX_LESEN();
         verbund.ablauf().NAMENLISTE_FUELLEN(0, 0, 0);
@@ -145,7 +144,7 @@ TEST_F(PickerTest, EditedCardBehindIsOfferedForSavingThenTheTypedRecordShows) {
         oeffnen(store::kKrankheiten, "Gastritis");
         fenster.karten = {Karte::Krankheitskarte};
         program.db.krankheitskarte.feldSetzen(5, "Magen");
-        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.TEXT_GEAENDERT = 1;
         services.answers = {antwort};
         services.messages.clear();
         fenster.text = "mig";
@@ -192,7 +191,7 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
         store::raiseFileGeneration(datei);
     }
     write(0, store::kKrankheiten, {"Asthma", "Gastritis"});
-    db.setzeArt(store::schreibrecht, store::kDrogen);
+    db.DB_ART = store::kDrogen;
     db.DATEIPFADE_SETZEN();
     verbund.ablauf().namenlisteNachfuehren();
     EXPECT_EQ(listed(), (Steps{"Asthma", "Gastritis"}));
@@ -204,12 +203,12 @@ TEST_F(PickerTest, ANameOpensInThePickersOwnKindAndTheListFollowsItsFiles) {
 TEST_F(PickerTest, TheCardOfThePickersKindIsAskedAbout) {
     oeffnen(store::kDrogen, "Kamille");
     db.datensatzkarte.feldSetzen(5, "Magen");
-    db.setzeTextGeaendert(store::schreibrecht, 1);
+    db.TEXT_GEAENDERT = 1;
     // A disease shown on its card meanwhile.
-    db.setzeArt(store::schreibrecht, store::kKrankheiten);
+    db.DB_ART = store::kKrankheiten;
     db.DATEIPFADE_SETZEN();
     verbund.ablauf().INDEX_LESEN();
-    db.setzeSatzNr(store::schreibrecht, 2);
+    db.SATZ_NR = 2;
     ASSERT_TRUE(verbund.ablauf().KRANKHEIT_LESEN_ZEIGEN());
     ASSERT_EQ(db.TEXT_GEAENDERT, 0); // the disease card's
     fenster.karten = {Karte::Seite1, Karte::Krankheitskarte};
@@ -227,7 +226,7 @@ TEST_F(PickerTest, CancelGivesTheFocusBackToThePageThatCalled) {
         fenster.log.clear();
         fenster.karten = {Karte::Seite1, Karte::Seite2};
         db.FOKUS_ZURUECK = seite;
-        db.setzeVonKartei(store::schreibrecht, 1);
+        db.VON_KARTEI = 1;
         picker().Command2_Click();
         EXPECT_FALSE(fenster.sichtbar);
         EXPECT_EQ(fenster.log, (Steps{"Fokus Form" + std::to_string(static_cast<int>(seite))}));
@@ -271,7 +270,7 @@ TEST_F(PickerTest, LanguageButtonByKindAndSet) {
         program.options = {};
         db.TCM_OPTION = f.tcm;
         db.DB_FAMILIE = f.familie;
-        db.setzeArt(store::schreibrecht, f.dbArt);
+        db.DB_ART = f.dbArt;
         // The picker lists the kind of the case.
         db.DATEINAMEN_SETZEN();
         db.DATEIPFADE_SETZEN();
@@ -332,10 +331,10 @@ TEST_F(PickerTest, ARefilledListKeepsTheColumnAndButtonOfItsOwnSet) {
         // side reads its drugs' names.
         db.DB_FAMILIE = static_cast<std::int16_t>(1 - f.seite);
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
         verbund.ablauf().INDEX_LESEN();
-        db.setzeArt(store::schreibrecht, store::kKeineArt);
+        db.DB_ART = store::kKeineArt;
         speicher.picker.command3 = "?";
         fenster.text = "xyz";
         picker().Command1_Click();

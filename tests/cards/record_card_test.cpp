@@ -3,7 +3,6 @@
 // and the complex test's re-lay over a quick search.
 #include "cards/card_protocol.hpp"
 #include "cards/record_card.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/search_fixture.hpp"
 #include "support/store_access.hpp"
@@ -200,7 +199,7 @@ struct Schliessen : test::RecordFixture {
     Schliessen() {
         save("Kamille");
         db.datensatzkarte.feldSetzen(1, "Kamille");
-        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.TEXT_GEAENDERT = 1;
         db.FOKUS_ZURUECK = store::Karte::Seite1;
         suche.LISTE_ERGAENZEN = 1;
         services.answers = {store::kNo};
@@ -258,10 +257,10 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
     for (const Fall& f : faelle) {
         fenster.offen = {2, 3, 4, 5, 6, 7, 9, 10, 11, 22};
         fenster.log.clear();
-        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.TEXT_GEAENDERT = 1;
         db.SUCH_MODUS = f.suchModus;
-        db.setzeVonKartei(store::schreibrecht, f.vonKartei);
-        db.setzeVonListe(store::schreibrecht, f.vonListe);
+        db.VON_KARTEI = f.vonKartei;
+        db.VON_LISTE = f.vonListe;
         services.answers = {store::kNo};
         cards::SCHLIESSEN(f.seite, common, db, store, suche, fenster, fenster);
         EXPECT_EQ(fenster.log, f.log);
@@ -276,7 +275,7 @@ TEST_F(Schliessen, StepsInTheirOrderByPageAndMode) {
 
 TEST_F(Schliessen, PageTwoAloneLeavesText27AndBusyOnlyBeeps) {
     fenster.offen = {4};
-    db.setzeTextGeaendert(store::schreibrecht, 0);
+    db.TEXT_GEAENDERT = 0;
     cards::SCHLIESSEN(Karte::Seite2, common, db, store, suche, fenster, fenster);
     EXPECT_EQ(std::count(fenster.log.begin(), fenster.log.end(), "Text27 verbergen"), 0);
 
@@ -317,7 +316,7 @@ TEST_F(KomplexTest, QuickSearchTestsEveryReadAndReLaysOnlyForShownRecords) {
         saveRecord({{1, name}, {5, treffer ? "ein Tee" : "Tropfen"}});
     }
     RecordingCard karte(db);
-    store::RecordStore laden = test::Satzzugang::satzspeicher(common, db, karte, picker);
+    store::RecordStore laden = test::satzspeicher(common, db, karte, picker);
     search::SearchRun lauf({common, db, state}, laden, screen, hitCard, windows);
     for (int i = 1; i <= search::BEGRIFF_SLOTS; ++i)
         state.SUCH_BEGRIFF[i].clear();
@@ -342,9 +341,9 @@ TEST_F(KomplexTest, ARecipeIsTestedByTheFamilyOfItsFile) {
     db.TCM_OPTION = 0;
     db.DATEINAMEN_SETZEN();
     RecordingCard karte(db);
-    store::RecordStore laden = test::Satzzugang::satzspeicher(common, db, karte, picker);
+    store::RecordStore laden = test::satzspeicher(common, db, karte, picker);
     for (const std::int16_t satz : {2, 3}) {
-        db.setzeSatzNr(store::schreibrecht, satz);
+        db.SATZ_NR = satz;
         ASSERT_TRUE(laden.DATENSATZ_LESEN_ZEIGEN());
     }
     EXPECT_EQ(karte.antworten, (std::vector<std::int16_t>{1, 0}));
@@ -374,7 +373,7 @@ struct UmschaltSuch : test::SearchFixture {
         state.SUCH_BEGRIFF[1] = "WARM";
         state.SCHNELLSUCHE = 0;
         state.neueSuche(clock);
-        db.setzeSatzNr(store::schreibrecht, 2);
+        db.SATZ_NR = 2;
         store.DATENSATZ_LESEN_ZEIGEN();
     }
 };

@@ -2,7 +2,6 @@
 // texts of the progress line and the messages, what is refused before anything is written, and
 // that any failing file operation leaves the old files as they were.
 #include "maintenance_fixture.hpp"
-#include "store/program_state.hpp"
 #include "support/sparse_clock.hpp"
 
 #include <sys/stat.h>
@@ -76,7 +75,7 @@ TEST_F(SortTest, LiveRecordsComeDenseInKeyOrderAndTheOldPairTakesTheWorkNames) {
     const auto before = folder();
     lines.SORTIER_ZEILEN[7] = "left over";
     lines.ZZ = 7;
-    db.setzeArt(store::schreibrecht, store::kDrogen);
+    db.DB_ART = store::kDrogen;
     runSort();
 
     EXPECT_EQ(names("DATV1.MED"),
@@ -454,7 +453,7 @@ TEST_F(IndexTest, AnIndexIsWrittenFromItsDataFile) {
         libraryRecord("ARNICA", "Arnika", "Arnica montana", "Bergwohlverleih"),
         libraryRecord("*BELLIS"), std::string()};
     writeFile("DATV1.MED", SATZ_LAENGE, 4, records);
-    db.setzeSatzNr(store::schreibrecht, 7);
+    db.SATZ_NR = 7;
     runIndex();
     EXPECT_EQ(count("DATV1.IND", INDEX_SATZ_LAENGE), 4);
     EXPECT_EQ(bytes("DATV1.IND").size(), 4u * INDEX_SATZ_LAENGE);

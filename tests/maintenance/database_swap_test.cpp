@@ -4,7 +4,6 @@
 #include "store/captions.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "support/fakes.hpp"
 #include "support/program_fixture.hpp"
 
@@ -64,7 +63,7 @@ struct SwapTest : ::testing::Test, test::DiensteMitCommon {
 TEST_F(SwapTest, FirstSwapAnsweredCancelOrYesAndTheSwapBack) {
     pair("DATV1.MED", "DATV1.IND", "DATV1.UPM", "DATV1.UPI");
     services.answers = {store::kCancel};
-    db.setzeArt(store::schreibrecht, 1);
+    db.DB_ART = 1;
     tauschen();
     EXPECT_EQ(lies("DATV1.MED") + lies("DATV1.IND") + lies("DATV1.UPM") + lies("DATV1.UPI"),
               "BbAa");

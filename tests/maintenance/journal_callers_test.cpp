@@ -9,7 +9,6 @@
 #include "maintenance/update_display.hpp"
 #include "maintenance/update_merge.hpp"
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "support/program_fixture.hpp"
 #include "support/store_access.hpp"
@@ -246,11 +245,11 @@ TEST_F(JournalCallerTest, AFailedTurnBackKeepsSavesOffUntilTheNextStartRestores)
     // A save into the database, as the card saves.
     store::MemoryCard karte;
     store::MemoryPicker liste;
-    store::RecordStore records = test::Satzzugang::satzspeicher(common, db, karte, liste);
+    store::RecordStore records = test::satzspeicher(common, db, karte, liste);
     auto speichern = [&] {
-        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
-        db.setzeSatzNr(store::schreibrecht, 2);
+        db.SATZ_NR = 2;
         records.DATENSATZ_LESEN_ZEIGEN(); // the card's own record, edited
         db.datensatzkarte.feldSetzen(1, "Neu");
         db.SCHREIBSCHUTZ = 0;

@@ -1,7 +1,6 @@
 #include "maintenance/update_display.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "support/fakes.hpp"
 #include "support/program_fixture.hpp"
 
@@ -81,7 +80,7 @@ TEST(StatusReset, ClearsWritesAndShowsKeepingTheSideAndOtherFamilies) {
     db.DATENPFAD_SETZEN(dir.path());
     db.TCM_OPTION = 0;
     db.DB_FAMILIE = 1;
-    db.setzeArt(velorin::store::schreibrecht, 2);
+    db.DB_ART = 2;
     const std::string tcm = " 0 , 1 ,05.03.12, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 "
                             ",, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 0 ,, 1 ,,\r\n";
     dir.write("TCM_STAT.UPD", tcm);

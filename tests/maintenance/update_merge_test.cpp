@@ -4,7 +4,6 @@
 #include "maintenance/record_export.hpp"
 #include "maintenance/update_merge.hpp"
 #include "maintenance_fixture.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "support/program_fixture.hpp"
 #include "support/store_access.hpp"
@@ -888,12 +887,12 @@ TEST_F(MergeTest, AMergeOfAnotherKindLeavesNoNamesInTheKindInForce) {
     writePair("DATV2.UPM", "DATV2.UPI", {test::libraryRecord("NEUREZEPT")});
     store::MemoryCard karte;
     store::MemoryPicker picker;
-    store::RecordStore records = test::Satzzugang::satzspeicher(common, db, karte, picker);
-    db.setzeArt(store::schreibrecht, store::kDrogen);
+    store::RecordStore records = test::satzspeicher(common, db, karte, picker);
+    db.DB_ART = store::kDrogen;
     db.DATEIPFADE_SETZEN();
     records.INDEX_LESEN();
     records.karteZuordnen(); // a new drug card
-    db.setzeNeuerSatz(store::schreibrecht, 1);
+    db.NEUER_SATZ = 1;
     modus(1, 0);
     merge(ops, store::kRezepturen);
     ASSERT_NE(bytes("DATV2.MED").find("NEUREZEPT"), std::string::npos);

@@ -4,7 +4,6 @@
 #include "patients/patient_card_rules.hpp"
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
-#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "support/fakes.hpp"
 #include "support/patient_index_fixture.hpp"
@@ -27,13 +26,11 @@ struct BefehleTest : test::KarteiFixture {
     void karten(std::initializer_list<const char*> namen) { KarteiFixture::karten(namen, false); }
 
     // The card whose name is given becomes current.
-    void auf(const char* name) {
-        ASSERT_TRUE(z.Data1(store::schreibrecht).findFirst(spalte::name, name));
-    }
+    void auf(const char* name) { ASSERT_TRUE(z.Data1.findFirst(spalte::name, name)); }
 
     std::vector<std::string> namen() {
         std::vector<std::string> out;
-        for (const auto& n : z.Data1(store::schreibrecht).columnValues(spalte::name))
+        for (const auto& n : z.Data1.columnValues(spalte::name))
             out.push_back(n.value_or("<null>"));
         return out;
     }
@@ -56,7 +53,7 @@ TEST_F(BefehleTest, DeleteLandsWhereTheTableLeavesIt) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.loeschen + std::string(" of ") + std::to_string(f.vorher.size()));
-        z.Data1(store::schreibrecht).close();
+        z.Data1.close();
         std::remove(pfad().c_str());
         karten(f.vorher);
         auf(f.loeschen);
@@ -65,7 +62,7 @@ TEST_F(BefehleTest, DeleteLandsWhereTheTableLeavesIt) {
         EXPECT_EQ(services.messages.back().text, patients::kLoeschenFrage);
         EXPECT_EQ(services.messages.back().style, store::kStyleQuestionNo);
         EXPECT_EQ(namen(), f.nachher);
-        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), f.gezeigt);
+        EXPECT_EQ(z.Data1.value(spalte::name), f.gezeigt);
         EXPECT_EQ(fenster.liste.size(), f.nachher.size());
     }
 }
@@ -73,24 +70,24 @@ TEST_F(BefehleTest, DeleteLandsWhereTheTableLeavesIt) {
 TEST_F(BefehleTest, DeleteKeepsAFollowingCardWithNotesAndAsksFirst) {
     karten({"A", "B", ""});
     // A row without a name that holds notes, as an older version could leave it.
-    z.Data1(store::schreibrecht).moveLast();
-    z.Data1(store::schreibrecht).setValue(spalte::textkart, "Notizen ohne Namen");
-    ASSERT_TRUE(z.Data1(store::schreibrecht).updateRecord());
+    z.Data1.moveLast();
+    z.Data1.setValue(spalte::textkart, "Notizen ohne Namen");
+    ASSERT_TRUE(z.Data1.updateRecord());
     auf("B");
     // No deletes nothing; an empty name box only beeps.
     services.answers = {store::kNo};
     kartei().loeschen();
     EXPECT_EQ(namen(), (Namen{"A", "B", "<null>"}));
-    z.Data1(store::schreibrecht).setValue(spalte::name, " ");
+    z.Data1.setValue(spalte::name, " ");
     kartei().loeschen();
     EXPECT_EQ(services.beeps, 1);
     EXPECT_EQ(services.messages.size(), 1u);
-    z.Data1(store::schreibrecht).discard();
+    z.Data1.discard();
 
     services.answers = {store::kYes};
     kartei().loeschen();
     EXPECT_EQ(namen(), (Namen{"A", "<null>"}));
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::textkart), "Notizen ohne Namen");
+    EXPECT_EQ(z.Data1.value(spalte::textkart), "Notizen ohne Namen");
 }
 
 // A new card is added only behind a last card that holds something: an empty last card is the
@@ -102,15 +99,15 @@ TEST_F(BefehleTest, NewCardIsAddedOnceAndReusedWhileItHoldsNothing) {
     kartei().neuerPatient();
     kartei().neuerPatient();
     EXPECT_EQ(namen(), (Namen{"A", "B", "<null>"}));
-    EXPECT_FALSE(z.Data1(store::schreibrecht).eof());
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "");
-    z.Data1(store::schreibrecht).setValue(spalte::textkart, "Tee");
-    z.Data1(store::schreibrecht).setValue(spalte::name, "  ");
+    EXPECT_FALSE(z.Data1.eof());
+    EXPECT_EQ(z.Data1.value(spalte::name), "");
+    z.Data1.setValue(spalte::textkart, "Tee");
+    z.Data1.setValue(spalte::name, "  ");
     kartei().neuerPatient();
     EXPECT_EQ(services.texts(), (std::vector<std::string>{patients::kOhneNameVerwerfen}));
     EXPECT_EQ(namen(), (Namen{"A", "B", "<null>"}));
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::textkart), "Tee");
-    z.Data1(store::schreibrecht).setValue(spalte::name, "C");
+    EXPECT_EQ(z.Data1.value(spalte::textkart), "Tee");
+    z.Data1.setValue(spalte::name, "C");
     kartei().neuerPatient();
     EXPECT_EQ(namen(), (Namen{"A", "B", "C", "<null>"}));
     EXPECT_EQ(fenster.fokus, 4);
@@ -119,31 +116,31 @@ TEST_F(BefehleTest, NewCardIsAddedOnceAndReusedWhileItHoldsNothing) {
 TEST_F(BefehleTest, SaveStoresTheNamedCardAndNothingWithoutAName) {
     karten({});
     // The first card of an empty table: typed in the add state and stored.
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Neu");
+    z.Data1.setValue(spalte::name, "Neu");
     kartei().speichern();
     EXPECT_EQ(namen(), (Namen{"Neu"}));
-    EXPECT_FALSE(z.Data1(store::schreibrecht).eof());
+    EXPECT_FALSE(z.Data1.eof());
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Neu"}));
 
-    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 1");
+    z.Data1.setValue(spalte::strasse, "Weg 1");
     kartei().speichern();
-    EXPECT_EQ(z.Data1(store::schreibrecht).field(spalte::strasse), "Weg 1");
+    EXPECT_EQ(z.Data1.field(spalte::strasse), "Weg 1");
 
     // An empty name box writes nothing.
-    z.Data1(store::schreibrecht).setValue(spalte::name, "  ");
-    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 2");
+    z.Data1.setValue(spalte::name, "  ");
+    z.Data1.setValue(spalte::strasse, "Weg 2");
     kartei().speichern();
-    EXPECT_EQ(z.Data1(store::schreibrecht).field(spalte::name), "Neu");
-    EXPECT_EQ(z.Data1(store::schreibrecht).field(spalte::strasse), "Weg 1");
+    EXPECT_EQ(z.Data1.field(spalte::name), "Neu");
+    EXPECT_EQ(z.Data1.field(spalte::strasse), "Weg 1");
     EXPECT_TRUE(services.messages.empty());
 
     // While busy: a beep, nothing stored, the focus still into the name box.
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Anders");
+    z.Data1.setValue(spalte::name, "Anders");
     const int fokus = fenster.fokus;
     const store::BusyHold busy(common);
     kartei().speichern();
     EXPECT_EQ(services.beeps, 1);
-    EXPECT_EQ(z.Data1(store::schreibrecht).field(spalte::name), "Neu");
+    EXPECT_EQ(z.Data1.field(spalte::name), "Neu");
     EXPECT_EQ(fenster.fokus, fokus + 1);
 }
 
@@ -152,14 +149,14 @@ TEST_F(BefehleTest, ListRefillKeepsTheCard) {
     auf("A");
     kartei().patientenListe();
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "A");
+    EXPECT_EQ(z.Data1.value(spalte::name), "A");
 }
 
 TEST_F(BefehleTest, PickHandsOverTheBoxesTrimmedOrNothing) {
     karten({"Meier"});
-    z.Data1(store::schreibrecht).setValue(spalte::vorname, " Hans ");
-    z.Data1(store::schreibrecht).setValue(spalte::strasse, " Weg 1");
-    z.Data1(store::schreibrecht).setValue(spalte::wohnort, "12345 Ort ");
+    z.Data1.setValue(spalte::vorname, " Hans ");
+    z.Data1.setValue(spalte::strasse, " Weg 1");
+    z.Data1.setValue(spalte::wohnort, "12345 Ort ");
     kartei().uebernehmen();
     EXPECT_EQ(z.REZEPT_PATNAME, "Hans Meier");
     EXPECT_EQ(z.REZEPT_PATSTRASSE, "Weg 1");

@@ -2,7 +2,6 @@
 // read and written there; a card typed new found among the rows added since; a card gone,
 // renamed or without a name told apart, and the message naming the patient.
 #include "patients/patient_card.hpp"
-#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "support/patient_index_fixture.hpp"
 
@@ -28,15 +27,14 @@ using Spalte = std::vector<std::string>;
 
 struct PatientenkarteTest : test::KarteiFixture {
     // The card of the row the index stands on, taken as a window opening on it takes it.
-    Patientenkarte nehmen() { return patients::angezeigteKarte(z.Data1(store::schreibrecht)); }
+    Patientenkarte nehmen() { return patients::angezeigteKarte(z.Data1); }
     void auf(const char* name) {
-        for (z.Data1(store::schreibrecht).moveFirst(); !z.Data1(store::schreibrecht).eof();
-             z.Data1(store::schreibrecht).moveNext())
-            if (z.Data1(store::schreibrecht).value(spalte::name) == name) return;
+        for (z.Data1.moveFirst(); !z.Data1.eof(); z.Data1.moveNext())
+            if (z.Data1.value(spalte::name) == name) return;
     }
     // A column of every row, read past the binding after it is closed.
     Spalte gespeichert(int position) {
-        z.Data1(store::schreibrecht).close();
+        z.Data1.close();
         SQLite::Database db(pfad(), SQLite::OPEN_READONLY);
         SQLite::Statement s(db, std::string("SELECT \"") + store::kKartei.columns[position].name +
                                     "\" FROM KARTEI ORDER BY id");
@@ -53,13 +51,13 @@ struct PatientenkarteTest : test::KarteiFixture {
 TEST_F(PatientenkarteTest, ReadAndWrittenByItsRowWhateverTheIndexShows) {
     karten({"Abel", "Bauer", "Claus"});
     auf("Bauer");
-    z.Data1(store::schreibrecht).setValue(spalte::schulden, "12.00");
-    z.Data1(store::schreibrecht).moveNext(); // stores 12.00 on Bauer
+    z.Data1.setValue(spalte::schulden, "12.00");
+    z.Data1.moveNext(); // stores 12.00 on Bauer
     auf("Bauer");
     Patientenkarte bauer = nehmen();
     auf("Abel");
-    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 1");
-    Kartenzugriff zugriff(z.Data1(store::schreibrecht), bauer);
+    z.Data1.setValue(spalte::strasse, "Weg 1");
+    Kartenzugriff zugriff(z.Data1, bauer);
     ASSERT_EQ(zugriff.stand(), Kartenstand::Da);
     EXPECT_FALSE(zugriff.angezeigt());
     EXPECT_EQ(zugriff.wert(spalte::schulden), "12.00");
@@ -67,15 +65,15 @@ TEST_F(PatientenkarteTest, ReadAndWrittenByItsRowWhateverTheIndexShows) {
     const std::pair<int, std::string> werte[] = {{spalte::schulden, "37.00"},
                                                  {spalte::zusatz2, "01.12.26"}};
     ASSERT_TRUE(zugriff.speichern(werte));
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "Abel");
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::strasse), "Weg 1");
-    EXPECT_TRUE(z.Data1(store::schreibrecht).changed(spalte::strasse));
+    EXPECT_EQ(z.Data1.value(spalte::name), "Abel");
+    EXPECT_EQ(z.Data1.value(spalte::strasse), "Weg 1");
+    EXPECT_TRUE(z.Data1.changed(spalte::strasse));
 
     // On Bauer: a typed balance is the balance; the store writes the typed street with it.
-    z.Data1(store::schreibrecht).discard();
+    z.Data1.discard();
     auf("Bauer");
-    z.Data1(store::schreibrecht).setValue(spalte::schulden, "40.00");
-    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Gasse 2");
+    z.Data1.setValue(spalte::schulden, "40.00");
+    z.Data1.setValue(spalte::strasse, "Gasse 2");
     ASSERT_EQ(zugriff.stand(), Kartenstand::Da);
     EXPECT_TRUE(zugriff.angezeigt());
     EXPECT_EQ(zugriff.wert(spalte::schulden), "40.00");
@@ -97,13 +95,11 @@ TEST_F(PatientenkarteTest, GoneRenamedOrWithoutANameIsToldApart) {
     };
     const auto umbenennen = [](PatientenkarteTest& t) {
         const std::pair<int, std::string> name[] = {{spalte::name, "Baumann"}};
-        t.z.Data1(store::schreibrecht).updateRow(*t.z.Data1(store::schreibrecht).bookmark(), name);
+        t.z.Data1.updateRow(*t.z.Data1.bookmark(), name);
     };
     const Fall faelle[] = {
         {"nothing", [](PatientenkarteTest&) {}, Kartenstand::Da},
-        {"the index moved",
-         [](PatientenkarteTest& t) { t.z.Data1(store::schreibrecht).moveFirst(); },
-         Kartenstand::Da},
+        {"the index moved", [](PatientenkarteTest& t) { t.z.Data1.moveFirst(); }, Kartenstand::Da},
         {"deleted",
          [](PatientenkarteTest& t) {
              t.services.answers = {store::kYes};
@@ -113,18 +109,14 @@ TEST_F(PatientenkarteTest, GoneRenamedOrWithoutANameIsToldApart) {
         {"renamed and stored",
          [&](PatientenkarteTest& t) {
              umbenennen(t);
-             t.z.Data1(store::schreibrecht).moveFirst();
+             t.z.Data1.moveFirst();
          },
          Kartenstand::Umbenannt},
         {"another name typed on it",
-         [](PatientenkarteTest& t) {
-             t.z.Data1(store::schreibrecht).setValue(spalte::name, "Baumann");
-         },
+         [](PatientenkarteTest& t) { t.z.Data1.setValue(spalte::name, "Baumann"); },
          Kartenstand::Umbenannt},
         {"its name typed again",
-         [](PatientenkarteTest& t) {
-             t.z.Data1(store::schreibrecht).setValue(spalte::name, " Bauer ");
-         },
+         [](PatientenkarteTest& t) { t.z.Data1.setValue(spalte::name, " Bauer "); },
          Kartenstand::Da},
     };
     for (const Fall& f : faelle) {
@@ -133,15 +125,15 @@ TEST_F(PatientenkarteTest, GoneRenamedOrWithoutANameIsToldApart) {
         auf("Bauer");
         Patientenkarte bauer = nehmen();
         f.danach(*this);
-        EXPECT_EQ(Kartenzugriff(z.Data1(store::schreibrecht), bauer).stand(), f.stand);
-        z.Data1(store::schreibrecht).close();
+        EXPECT_EQ(Kartenzugriff(z.Data1, bauer).stand(), f.stand);
+        z.Data1.close();
         std::remove(pfad().c_str());
     }
 
     karten({"Abel", ""});
-    z.Data1(store::schreibrecht).moveLast();
+    z.Data1.moveLast();
     Patientenkarte ohne = nehmen();
-    EXPECT_EQ(Kartenzugriff(z.Data1(store::schreibrecht), ohne).stand(), Kartenstand::OhneName);
+    EXPECT_EQ(Kartenzugriff(z.Data1, ohne).stand(), Kartenstand::OhneName);
 
     Patientenkarte bauer{3, 0, "Bauer", "Paul"};
     EXPECT_EQ(patients::kartenMeldung("Nicht: ", Kartenstand::Geloescht, bauer),
@@ -158,47 +150,47 @@ TEST_F(PatientenkarteTest, GoneRenamedOrWithoutANameIsToldApart) {
 // it is gone, and two namesakes added since leave it open which one it is.
 TEST_F(PatientenkarteTest, ACardTypedNewIsFoundOnceStored) {
     const auto neu = [this](const char* name) {
-        z.Data1(store::schreibrecht).moveLast();
-        z.Data1(store::schreibrecht).moveNext();
-        z.Data1(store::schreibrecht).setValue(spalte::name, name);
+        z.Data1.moveLast();
+        z.Data1.moveNext();
+        z.Data1.setValue(spalte::name, name);
         return nehmen();
     };
     karten({"Abel"});
     Patientenkarte dora = neu("Dora");
     EXPECT_FALSE(dora.zeile);
-    Kartenzugriff zugriff(z.Data1(store::schreibrecht), dora);
+    Kartenzugriff zugriff(z.Data1, dora);
     ASSERT_EQ(zugriff.stand(), Kartenstand::Da);
     EXPECT_TRUE(zugriff.angezeigt());
     const std::pair<int, std::string> datum[] = {{spalte::zusatz2, "01.12.26"}};
     ASSERT_TRUE(zugriff.speichern(datum));
     ASSERT_TRUE(dora.zeile);
-    EXPECT_EQ(z.Data1(store::schreibrecht).bookmark(), dora.zeile);
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::zusatz2), "01.12.26");
+    EXPECT_EQ(z.Data1.bookmark(), dora.zeile);
+    EXPECT_EQ(z.Data1.value(spalte::zusatz2), "01.12.26");
 
     // Stored by a move, then the index elsewhere.
     Patientenkarte emil = neu("Emil");
-    z.Data1(store::schreibrecht).moveFirst();
-    Kartenzugriff emils(z.Data1(store::schreibrecht), emil);
+    z.Data1.moveFirst();
+    Kartenzugriff emils(z.Data1, emil);
     ASSERT_EQ(emils.stand(), Kartenstand::Da);
     EXPECT_FALSE(emils.angezeigt());
-    EXPECT_EQ(emil.zeile, z.Data1(store::schreibrecht).lastBookmark());
+    EXPECT_EQ(emil.zeile, z.Data1.lastBookmark());
 
     // Dropped: "Nein" to the leave question of a run.
     Patientenkarte fritz = neu("Fritz");
     services.answers = {store::kNo};
-    EXPECT_TRUE(z.Data1(store::schreibrecht).storePending(TableBinding::kRead));
-    z.Data1(store::schreibrecht).moveFirst();
-    EXPECT_EQ(Kartenzugriff(z.Data1(store::schreibrecht), fritz).stand(), Kartenstand::Geloescht);
+    EXPECT_TRUE(z.Data1.storePending(TableBinding::kRead));
+    z.Data1.moveFirst();
+    EXPECT_EQ(Kartenzugriff(z.Data1, fritz).stand(), Kartenstand::Geloescht);
 
     // Still typed, under another name now; and two namesakes stored since.
     Patientenkarte gerd = neu("Gerd");
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Gerda");
-    EXPECT_EQ(Kartenzugriff(z.Data1(store::schreibrecht), gerd).stand(), Kartenstand::Umbenannt);
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Gerd");
-    z.Data1(store::schreibrecht).moveFirst();
+    z.Data1.setValue(spalte::name, "Gerda");
+    EXPECT_EQ(Kartenzugriff(z.Data1, gerd).stand(), Kartenstand::Umbenannt);
+    z.Data1.setValue(spalte::name, "Gerd");
+    z.Data1.moveFirst();
     neu("Gerd");
-    z.Data1(store::schreibrecht).moveFirst();
-    EXPECT_EQ(Kartenzugriff(z.Data1(store::schreibrecht), gerd).stand(), Kartenstand::Mehrdeutig);
+    z.Data1.moveFirst();
+    EXPECT_EQ(Kartenzugriff(z.Data1, gerd).stand(), Kartenstand::Mehrdeutig);
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "patients/patient_index.hpp"
 #include "store/common.hpp"
 #include "store/list_order.hpp"
-#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
@@ -43,19 +42,13 @@ struct KarteiTest : test::KarteiFixture {
     static std::vector<Schritt> speicherndeSchritte() {
         return {
             {"a run's Ja",
-             [](KarteiTest& t) {
-                 EXPECT_FALSE(t.z.Data1(store::schreibrecht).storePending(TableBinding::kRead));
-             },
+             [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.storePending(TableBinding::kRead)); },
              {store::kYes}},
             {"the navigator's first",
-             [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveFirst()); },
+             [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.moveFirst()); },
              {}},
-            {"the navigator's next",
-             [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveNext()); },
-             {}},
-            {"the navigator's last",
-             [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1(store::schreibrecht).moveLast()); },
-             {}},
+            {"the navigator's next", [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.moveNext()); }, {}},
+            {"the navigator's last", [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.moveLast()); }, {}},
             {"a pick from the list", [](KarteiTest& t) { t.kartei().listenWahl("Lehmann"); }, {}},
             {"the next namesake", [](KarteiTest& t) { t.kartei().naechsterName(); }, {}},
             {"\"&PatientenListe\"", [](KarteiTest& t) { t.kartei().patientenListe(); }, {}},
@@ -70,8 +63,8 @@ struct KarteiTest : test::KarteiFixture {
         kartei().PATIENTENLISTE_FUELLEN();
         kartei().listenWahl("Becker");
         EXPECT_EQ(zeile(), 2);
-        z.Data1(store::schreibrecht).setValue(spalte, text);
-        z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 9");
+        z.Data1.setValue(spalte, text);
+        z.Data1.setValue(spalte::strasse, "Weg 9");
         services.messages.clear();
         services.answers.assign(s.antworten.begin(), s.antworten.end());
         s.tun(*this);
@@ -80,13 +73,13 @@ struct KarteiTest : test::KarteiFixture {
 
     // The row of the current card, from 1, by its first name; 0 for none.
     int zeile() const {
-        const std::string& v = z.Data1.ansicht().value(spalte::vorname);
+        const std::string& v = z.Data1.value(spalte::vorname);
         return v.empty() ? 0 : std::stoi(v.substr(1));
     }
 
     // The names stored, read past the binding after it is closed.
     std::vector<std::string> gespeichert(int position) {
-        z.Data1(store::schreibrecht).close();
+        z.Data1.close();
         SQLite::Database db(pfad(), SQLite::OPEN_READONLY);
         SQLite::Statement s(db, std::string("SELECT \"") + store::kKartei.columns[position].name +
                                     "\" FROM KARTEI ORDER BY id");
@@ -137,26 +130,25 @@ TEST_F(KarteiTest, MarkingComparesExactlyAndTrimsTheNameBox) {
     karten({"MEIER", "Meier", "Abcdefghijklmnopqrstuvwxy"});
     kartei().PATIENTENLISTE_FUELLEN();
     fenster.listeMarkieren(-1);
-    z.Data1(store::schreibrecht).moveFirst(); // MEIER
+    z.Data1.moveFirst(); // MEIER
     EXPECT_EQ(fenster.markiert, 1);
     fenster.markiert = -1;
-    z.Data1(store::schreibrecht).moveNext(); // Meier: the entry of its own spelling
+    z.Data1.moveNext(); // Meier: the entry of its own spelling
     EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
     // A name box with blanks around is trimmed and still marks its entry.
-    z.Data1(store::schreibrecht).setValue(spalte::name, "  Meier ");
+    z.Data1.setValue(spalte::name, "  Meier ");
     kartei().LISTEN_POSITION();
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "Meier");
+    EXPECT_EQ(z.Data1.value(spalte::name), "Meier");
     EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
     // A name nobody has leaves the marking.
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Zander");
+    z.Data1.setValue(spalte::name, "Zander");
     kartei().LISTEN_POSITION();
     EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Meier");
 }
 
 TEST_F(KarteiTest, FillKeepsUntrimmedNamesSkipsEmptyOnesAndStoresPendingEdits) {
     karten({"Erster", nullptr, " Zander", "Abel"});
-    z.Data1(store::schreibrecht)
-        .setValue(spalte::name, "Bauer"); // typed on the first card, not stored yet
+    z.Data1.setValue(spalte::name, "Bauer"); // typed on the first card, not stored yet
     kartei().PATIENTENLISTE_FUELLEN();
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{" Zander", "Abel", "Bauer"}));
     EXPECT_EQ(zeile(), 4);
@@ -175,7 +167,7 @@ TEST_F(KarteiTest, ListIsTheStableSortOfTheNamesInCardOrder) {
             "Fuss",  "\xd6zdemir", "van Gogh", "Meier",     "  Meier", "Zander",
             "\xdf",  "\x8cuvre",   "Oeuvre",   "1. Meier"});
     std::vector<std::string> vollGelesen;
-    for (const auto& name : z.Data1(store::schreibrecht).columnValues(spalte::name))
+    for (const auto& name : z.Data1.columnValues(spalte::name))
         if (name && !name->empty()) vollGelesen.push_back(*name);
     store::listenSortieren(vollGelesen);
     kartei().PATIENTENLISTE_FUELLEN();
@@ -188,21 +180,21 @@ TEST_F(KarteiTest, ListIsTheStableSortOfTheNamesInCardOrder) {
 
 TEST_F(KarteiTest, BlankNewCardIsDroppedOnAMoveButNotInAnEmptyTable) {
     karten({"Meier", "Schulze"});
-    z.Data1(store::schreibrecht).moveFirst();
-    z.Data1(store::schreibrecht).addNew();
-    EXPECT_TRUE(z.Data1(store::schreibrecht).eof());
+    z.Data1.moveFirst();
+    z.Data1.addNew();
+    EXPECT_TRUE(z.Data1.eof());
     EXPECT_EQ(z.EREIGNIS, TableBinding::kAddNew);
-    z.Data1(store::schreibrecht).moveFirst();
-    EXPECT_FALSE(z.Data1(store::schreibrecht).eof());
+    z.Data1.moveFirst();
+    EXPECT_FALSE(z.Data1.eof());
     EXPECT_EQ(zeile(), 2); // the last card, not the first
-    EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
+    EXPECT_EQ(z.Data1.recordCount(), 2);
 
     // In an empty table the move goes on.
     karten({});
-    z.Data1(store::schreibrecht).close();
+    z.Data1.close();
     std::remove(pfad().c_str());
     ASSERT_TRUE(kartei().laden(pfad()));
-    EXPECT_TRUE(z.Data1(store::schreibrecht).moveFirst());
+    EXPECT_TRUE(z.Data1.moveFirst());
 }
 
 TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
@@ -214,19 +206,19 @@ TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
     EXPECT_TRUE(fenster.hauptfenster);
 
     // No shows the stored card again.
-    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 1");
+    z.Data1.setValue(spalte::strasse, "Weg 1");
     services.answers = {store::kNo};
     kartei().hauptmenue();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].text, patients::kVerlassenFrage);
     EXPECT_EQ(services.messages[0].style, store::kStyleQuestionNo);
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::strasse), "");
+    EXPECT_EQ(z.Data1.value(spalte::strasse), "");
     EXPECT_FALSE(kartei().geaendert());
 
     // Yes with an empty name box writes nothing and says so; the card stays open with its edits,
     // and the program does not end over them.
-    z.Data1(store::schreibrecht).setValue(spalte::name, "  ");
-    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 2");
+    z.Data1.setValue(spalte::name, "  ");
+    z.Data1.setValue(spalte::strasse, "Weg 2");
     fenster.verborgen = fenster.hauptfenster = false;
     services.answers = {store::kYes, store::kOk, store::kYes, store::kOk};
     kartei().hauptmenue();
@@ -235,20 +227,20 @@ TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
     EXPECT_FALSE(fenster.verborgen);
     EXPECT_FALSE(fenster.hauptfenster);
     EXPECT_FALSE(kartei().vorVerlassenFragen());
-    EXPECT_EQ(z.Data1(store::schreibrecht).field(spalte::name), "Meier");
-    EXPECT_FALSE(z.Data1(store::schreibrecht).field(spalte::strasse));
+    EXPECT_EQ(z.Data1.field(spalte::name), "Meier");
+    EXPECT_FALSE(z.Data1.field(spalte::strasse));
     EXPECT_TRUE(kartei().geaendert());
-    z.Data1(store::schreibrecht).discard();
+    z.Data1.discard();
 
     // Yes on a new card stores it, and the table stands on it.
-    z.Data1(store::schreibrecht).addNew();
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Neu");
-    z.Data1(store::schreibrecht).setValue(spalte::vorname, "V3");
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::name, "Neu");
+    z.Data1.setValue(spalte::vorname, "V3");
     services.answers = {store::kYes};
     kartei().hauptmenue();
-    EXPECT_FALSE(z.Data1(store::schreibrecht).eof());
+    EXPECT_FALSE(z.Data1.eof());
     EXPECT_EQ(zeile(), 3);
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "Neu");
+    EXPECT_EQ(z.Data1.value(spalte::name), "Neu");
     EXPECT_EQ(gespeichert(spalte::name), (std::vector<std::string>{"Meier", "Schulze", "Neu"}));
     EXPECT_EQ(gespeichert(spalte::strasse),
               (std::vector<std::string>{"<null>", "<null>", "<null>"}));
@@ -258,7 +250,7 @@ TEST_F(KarteiTest, LeavingAsksAndStoresOrDiscards) {
 // comes up beside it, from which a run could start under the step.
 TEST_F(KarteiTest, LeavingWhileBusyBeepsAndKeepsTheWindow) {
     karten({"Meier"});
-    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 1");
+    z.Data1.setValue(spalte::strasse, "Weg 1");
     const store::BusyHold busy(common);
     kartei().hauptmenue();
     EXPECT_EQ(services.beeps, 1);
@@ -275,12 +267,12 @@ TEST_F(KarteiTest, LeavingOnAFullDiskKeepsTheCardOpen) {
         SCOPED_TRACE(neu ? "new card" : "stored card");
         karten({"Meier"});
         const long seiten = static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096);
-        z.Data1(store::schreibrecht).setPageLimit(seiten);
+        z.Data1.setPageLimit(seiten);
         if (neu) {
-            z.Data1(store::schreibrecht).addNew();
-            z.Data1(store::schreibrecht).setValue(spalte::name, "Neu");
+            z.Data1.addNew();
+            z.Data1.setValue(spalte::name, "Neu");
         }
-        z.Data1(store::schreibrecht).setValue(spalte::textkart, std::string(100000, 'n'));
+        z.Data1.setValue(spalte::textkart, std::string(100000, 'n'));
         services.messages.clear();
         fenster.verborgen = fenster.hauptfenster = false;
         services.answers = {store::kYes};
@@ -290,11 +282,11 @@ TEST_F(KarteiTest, LeavingOnAFullDiskKeepsTheCardOpen) {
         EXPECT_FALSE(fenster.verborgen);
         EXPECT_FALSE(fenster.hauptfenster);
         EXPECT_TRUE(kartei().geaendert());
-        EXPECT_EQ(z.Data1(store::schreibrecht).eof(), neu);
-        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::textkart), std::string(100000, 'n'));
+        EXPECT_EQ(z.Data1.eof(), neu);
+        EXPECT_EQ(z.Data1.value(spalte::textkart), std::string(100000, 'n'));
         EXPECT_FALSE(common.beschaeftigt());
 
-        z.Data1(store::schreibrecht).setPageLimit(1000000);
+        z.Data1.setPageLimit(1000000);
         services.answers = {store::kYes};
         kartei().hauptmenue();
         EXPECT_TRUE(fenster.verborgen);
@@ -306,35 +298,35 @@ TEST_F(KarteiTest, LeavingOnAFullDiskKeepsTheCardOpen) {
 
 TEST_F(KarteiTest, NewCardWithNoOnLeavingIsDropped) {
     karten({"Meier", "Schulze"});
-    z.Data1(store::schreibrecht).addNew();
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Neu");
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::name, "Neu");
     services.answers = {store::kNo};
     kartei().hauptmenue();
-    EXPECT_FALSE(z.Data1(store::schreibrecht).eof());
+    EXPECT_FALSE(z.Data1.eof());
     EXPECT_EQ(zeile(), 2);
-    EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
+    EXPECT_EQ(z.Data1.recordCount(), 2);
 }
 
 // Leaving the notes writes the notes alone: the other boxes' edits wait for the card's own
 // store, where No to the save question discards them and the notes stay stored.
 TEST_F(KarteiTest, LeavingTheNotesStoresTheNotesAlone) {
     karten({"Meier", "Schulze"});
-    z.Data1(store::schreibrecht).setValue(spalte::telefonp, "089 999");
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Maier");
-    z.Data1(store::schreibrecht).setValue(spalte::textkart, "Tee\r\nam Abend");
+    z.Data1.setValue(spalte::telefonp, "089 999");
+    z.Data1.setValue(spalte::name, "Maier");
+    z.Data1.setValue(spalte::textkart, "Tee\r\nam Abend");
     kartei().notizenVerlassen();
-    EXPECT_FALSE(z.Data1(store::schreibrecht).changed(spalte::textkart));
+    EXPECT_FALSE(z.Data1.changed(spalte::textkart));
     EXPECT_TRUE(kartei().geaendert());
     services.answers = {store::kNo};
     kartei().hauptmenue();
     EXPECT_EQ(services.texts(), (std::vector<std::string>{patients::kVerlassenFrage}));
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::telefonp), "");
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::textkart), "Tee\r\nam Abend");
+    EXPECT_EQ(z.Data1.value(spalte::telefonp), "");
+    EXPECT_EQ(z.Data1.value(spalte::textkart), "Tee\r\nam Abend");
     // A new card keeps its notes in the box.
-    z.Data1(store::schreibrecht).addNew();
-    z.Data1(store::schreibrecht).setValue(spalte::textkart, "neu");
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::textkart, "neu");
     kartei().notizenVerlassen();
-    EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
+    EXPECT_EQ(z.Data1.recordCount(), 2);
     EXPECT_EQ(gespeichert(spalte::name), (std::vector<std::string>{"Meier", "Schulze"}));
     EXPECT_EQ(gespeichert(spalte::telefonp), (std::vector<std::string>{"<null>", "<null>"}));
     EXPECT_EQ(gespeichert(spalte::textkart),
@@ -343,10 +335,10 @@ TEST_F(KarteiTest, LeavingTheNotesStoresTheNotesAlone) {
 
 TEST_F(KarteiTest, ClosingAtTheEndAsksForPendingEdits) {
     karten({"Meier"});
-    z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 1");
+    z.Data1.setValue(spalte::strasse, "Weg 1");
     services.answers = {store::kYes};
     kartei().schliessen();
-    EXPECT_FALSE(z.Data1(store::schreibrecht).isOpen());
+    EXPECT_FALSE(z.Data1.isOpen());
     EXPECT_EQ(gespeichert(spalte::strasse), (std::vector<std::string>{"Weg 1"}));
 }
 
@@ -367,8 +359,8 @@ TEST_F(KarteiTest, WithoutTheFileTheListIsEmptyAtOnce) {
 TEST_F(KarteiTest, NavigatorReleaseAddsANewCardsName) {
     karten({"Meier"});
     kartei().PATIENTENLISTE_FUELLEN();
-    z.Data1(store::schreibrecht).addNew();
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Abel");
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::name, "Abel");
     kartei().navigatorLosgelassen();
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Abel", "Meier"}));
     EXPECT_EQ(fenster.fokus, 1);
@@ -388,14 +380,12 @@ TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
     const Fall faelle[] = {
         {"a booking", "Abel",
          [](KarteiTest& t) {
-             patients::Patientenkarte karte =
-                 patients::angezeigteKarte(t.z.Data1(store::schreibrecht));
+             patients::Patientenkarte karte = patients::angezeigteKarte(t.z.Data1);
              const std::pair<int, std::string> datum[] = {{spalte::zusatz2, "02.03.26"}};
-             patients::Kartenzugriff(t.z.Data1(store::schreibrecht), karte).speichern(datum);
+             patients::Kartenzugriff(t.z.Data1, karte).speichern(datum);
          },
          mitAbel},
-        {"a move of the navigator", "Abel",
-         [](KarteiTest& t) { t.z.Data1(store::schreibrecht).moveFirst(); }, mitAbel},
+        {"a move of the navigator", "Abel", [](KarteiTest& t) { t.z.Data1.moveFirst(); }, mitAbel},
         {"a pick from the list", "Abel", [](KarteiTest& t) { t.kartei().listenWahl("Schulze"); },
          mitAbel},
         {"Yes on leaving", "Abel",
@@ -404,12 +394,11 @@ TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
              t.kartei().hauptmenue();
          },
          mitAbel},
-        {"a statistics run", "Abel",
-         [](KarteiTest& t) { t.z.Data1(store::schreibrecht).storePending(); }, mitAbel},
+        {"a statistics run", "Abel", [](KarteiTest& t) { t.z.Data1.storePending(); }, mitAbel},
         {"\"&Speichern\"", "Abel", [](KarteiTest& t) { t.kartei().speichern(); }, mitAbel},
         {"a namesake",
          "Meier",
-         [](KarteiTest& t) { t.z.Data1(store::schreibrecht).moveFirst(); },
+         [](KarteiTest& t) { t.z.Data1.moveFirst(); },
          {"Meier", "Meier", "Schulze"}},
     };
     for (const Fall& f : faelle) {
@@ -418,24 +407,24 @@ TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
         kartei().PATIENTENLISTE_FUELLEN();
         kartei().neuerPatient();
         ASSERT_EQ(fenster.liste, (std::vector<std::string>{"Meier", "Schulze"}));
-        z.Data1(store::schreibrecht).setValue(spalte::name, f.name);
+        z.Data1.setValue(spalte::name, f.name);
         f.speichern(*this);
         EXPECT_FALSE(kartei().geaendert());
         EXPECT_EQ(fenster.liste, f.liste);
         EXPECT_EQ(z.liste, f.liste);
         if (fenster.markiert >= 0) {
             EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)),
-                      z.Data1(store::schreibrecht).value(spalte::name));
+                      z.Data1.value(spalte::name));
         }
-        z.Data1(store::schreibrecht).close();
+        z.Data1.close();
         std::remove(pfad().c_str());
     }
 
     // A stored card renamed and stored by a move: the old name goes, the new one comes.
     karten({"Meier", "Schulze"});
     kartei().PATIENTENLISTE_FUELLEN();
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Bauer"); // on Schulze, the last card
-    z.Data1(store::schreibrecht).moveFirst();
+    z.Data1.setValue(spalte::name, "Bauer"); // on Schulze, the last card
+    z.Data1.moveFirst();
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Bauer", "Meier"}));
     EXPECT_EQ(fenster.markiert, 1); // Meier, where the move went
 }
@@ -446,17 +435,17 @@ TEST_F(KarteiTest, ListFollowsTheNamesAsCardsAreStored) {
 // opened.
 TEST_F(KarteiTest, ListShowsTheStoredNamesAgainAtTheNextWrite) {
     const auto notizenSpeichern = [this](const char* text) {
-        z.Data1(store::schreibrecht).setValue(spalte::textkart, text);
+        z.Data1.setValue(spalte::textkart, text);
         kartei().notizenVerlassen();
     };
     karten({"Meier", "Schulze"});
     kartei().PATIENTENLISTE_FUELLEN();
-    z.Data1(store::schreibrecht).addNew();
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Abel");
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::name, "Abel");
     kartei().navigatorLosgelassen();
     ASSERT_EQ(fenster.liste, (std::vector<std::string>{"Abel", "Meier", "Schulze"}));
-    z.Data1(store::schreibrecht).discard();
-    z.Data1(store::schreibrecht).moveLast();
+    z.Data1.discard();
+    z.Data1.moveLast();
     const int fuellungen = fenster.fuellungen;
     notizenSpeichern("erste");
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Meier", "Schulze"}));
@@ -465,7 +454,7 @@ TEST_F(KarteiTest, ListShowsTheStoredNamesAgainAtTheNextWrite) {
     EXPECT_EQ(fenster.fuellungen, fuellungen + 1);
 
     // The file closed, a card added past the binding, the file opened again.
-    z.Data1(store::schreibrecht).close();
+    z.Data1.close();
     karten({"Zander"});
     notizenSpeichern("dritte");
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Meier", "Schulze", "Zander"}));
@@ -475,10 +464,10 @@ TEST_F(KarteiTest, ListShowsTheStoredNamesAgainAtTheNextWrite) {
 TEST_F(KarteiTest, ListIsLeftWhenNothingWasStoredOrItWasNeverFilled) {
     karten({"Meier"});
     // Never filled: a new card stored past the end fills nothing in.
-    z.Data1(store::schreibrecht).addNew();
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Abel");
-    z.Data1(store::schreibrecht).moveFirst();
-    EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
+    z.Data1.addNew();
+    z.Data1.setValue(spalte::name, "Abel");
+    z.Data1.moveFirst();
+    EXPECT_EQ(z.Data1.recordCount(), 2);
     EXPECT_TRUE(fenster.liste.empty());
     EXPECT_EQ(fenster.fuellungen, 0);
 
@@ -486,13 +475,12 @@ TEST_F(KarteiTest, ListIsLeftWhenNothingWasStoredOrItWasNeverFilled) {
     kartei().PATIENTENLISTE_FUELLEN();
     kartei().neuerPatient();
     const int fuellungen = fenster.fuellungen;
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Zander");
-    z.Data1(store::schreibrecht).setValue(spalte::textkart, std::string(100000, 'n'));
-    z.Data1(store::schreibrecht)
-        .setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
-    patients::Patientenkarte karte = patients::angezeigteKarte(z.Data1(store::schreibrecht));
+    z.Data1.setValue(spalte::name, "Zander");
+    z.Data1.setValue(spalte::textkart, std::string(100000, 'n'));
+    z.Data1.setPageLimit(static_cast<long>(dir.read(store::kPatientenDatei).size() / 4096));
+    patients::Patientenkarte karte = patients::angezeigteKarte(z.Data1);
     const std::pair<int, std::string> datum[] = {{spalte::zusatz2, "02.03.26"}};
-    EXPECT_FALSE(patients::Kartenzugriff(z.Data1(store::schreibrecht), karte).speichern(datum));
+    EXPECT_FALSE(patients::Kartenzugriff(z.Data1, karte).speichern(datum));
     EXPECT_EQ(fenster.liste, (std::vector<std::string>{"Abel", "Meier"}));
     EXPECT_EQ(fenster.fuellungen, fuellungen);
 }
@@ -511,16 +499,10 @@ TEST_F(KarteiTest, NoStepStoresAStoredCardWithoutItsName) {
     };
     const Schritt schritte[] = {
         {"a run's Ja",
-         [](KarteiTest& t) {
-             EXPECT_FALSE(t.z.Data1(store::schreibrecht).storePending(TableBinding::kRead));
-         },
-         0},
-        {"the navigator's first",
-         [](KarteiTest& t) { t.z.Data1(store::schreibrecht).moveFirst(); }, 1},
-        {"the navigator's next", [](KarteiTest& t) { t.z.Data1(store::schreibrecht).moveNext(); },
-         3},
-        {"the navigator's last", [](KarteiTest& t) { t.z.Data1(store::schreibrecht).moveLast(); },
-         3},
+         [](KarteiTest& t) { EXPECT_FALSE(t.z.Data1.storePending(TableBinding::kRead)); }, 0},
+        {"the navigator's first", [](KarteiTest& t) { t.z.Data1.moveFirst(); }, 1},
+        {"the navigator's next", [](KarteiTest& t) { t.z.Data1.moveNext(); }, 3},
+        {"the navigator's last", [](KarteiTest& t) { t.z.Data1.moveLast(); }, 3},
         {"a pick from the list", [](KarteiTest& t) { t.kartei().listenWahl("Lehmann"); }, 3},
         {"the next namesake", [](KarteiTest& t) { t.kartei().naechsterName(); }, 2},
         {"\"&PatientenListe\"", [](KarteiTest& t) { t.kartei().patientenListe(); }, 2},
@@ -535,8 +517,8 @@ TEST_F(KarteiTest, NoStepStoresAStoredCardWithoutItsName) {
             kartei().listenWahl("Becker");
             ASSERT_EQ(zeile(), 2);
             const std::vector<std::string> liste = fenster.liste;
-            z.Data1(store::schreibrecht).setValue(spalte::name, "");
-            z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 9");
+            z.Data1.setValue(spalte::name, "");
+            z.Data1.setValue(spalte::strasse, "Weg 9");
             services.messages.clear();
             services.answers = {antwort};
             s.tun(*this);
@@ -551,16 +533,16 @@ TEST_F(KarteiTest, NoStepStoresAStoredCardWithoutItsName) {
             }
             if (antwort == store::kNo || s.nachJa == 0) {
                 EXPECT_EQ(zeile(), 2);
-                EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "");
-                EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::strasse), "Weg 9");
+                EXPECT_EQ(z.Data1.value(spalte::name), "");
+                EXPECT_EQ(z.Data1.value(spalte::strasse), "Weg 9");
                 EXPECT_EQ(z.findeName, "Becker");
                 EXPECT_EQ(fenster.liste, liste);
                 EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Becker");
             } else {
                 EXPECT_FALSE(kartei().geaendert());
-                EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), s.nachJa == 4 ? 4 : 3);
+                EXPECT_EQ(z.Data1.recordCount(), s.nachJa == 4 ? 4 : 3);
                 if (s.nachJa == 4) {
-                    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::vorname), "");
+                    EXPECT_EQ(z.Data1.value(spalte::vorname), "");
                 } else {
                     EXPECT_EQ(zeile(), s.nachJa);
                 }
@@ -592,13 +574,13 @@ TEST_F(KarteiTest, ARefusedListPickMarksTheCardThatStays) {
         SCOPED_TRACE(f.wie);
         karten({"Meier", "Becker", "Lehmann"});
         kartei().PATIENTENLISTE_FUELLEN();
-        z.Data1(store::schreibrecht).moveFirst();
-        z.Data1(store::schreibrecht).moveNext();
-        z.Data1(store::schreibrecht).setValue(spalte::name, f.gespeichert ? f.gespeichert : "");
-        ASSERT_TRUE(z.Data1(store::schreibrecht).updateRecord());
+        z.Data1.moveFirst();
+        z.Data1.moveNext();
+        z.Data1.setValue(spalte::name, f.gespeichert ? f.gespeichert : "");
+        ASSERT_TRUE(z.Data1.updateRecord());
         kartei().LISTEN_POSITION(); // the name box trimmed, as the card is shown
-        z.Data1(store::schreibrecht).setValue(spalte::name, "");
-        z.Data1(store::schreibrecht).setValue(spalte::strasse, "Weg 9");
+        z.Data1.setValue(spalte::name, "");
+        z.Data1.setValue(spalte::strasse, "Weg 9");
         // The click marks the entry clicked before the pick runs.
         const auto lehmann = std::find(fenster.liste.begin(), fenster.liste.end(), "Lehmann");
         ASSERT_NE(lehmann, fenster.liste.end());
@@ -612,7 +594,7 @@ TEST_F(KarteiTest, ARefusedListPickMarksTheCardThatStays) {
         } else {
             EXPECT_EQ(fenster.markiert, -1);
         }
-        z.Data1(store::schreibrecht).close();
+        z.Data1.close();
         std::remove(pfad().c_str());
     }
 }
@@ -624,7 +606,7 @@ TEST_F(KarteiTest, ARefusedListPickMarksTheCardThatStays) {
 // there (blanks aside).
 TEST_F(KarteiTest, ACardWithBlanksOnlyIsNoEdit) {
     karten({"Meier", "Becker", "Lehmann"});
-    auto& b = z.Data1(store::schreibrecht);
+    auto& b = z.Data1;
     b.moveFirst();
     b.moveNext();
     for (const auto& [spalteNr, wert] : std::initializer_list<std::pair<int, const char*>>{
@@ -686,8 +668,8 @@ TEST_F(KarteiTest, NoStepStoresABalanceThatIsNoPlainAmount) {
         erwartet.push_back(store::betragUnklarMeldung("1.000.50"));
         EXPECT_EQ(gezeigt, erwartet);
         EXPECT_EQ(zeile(), 2);
-        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::schulden), "1.000.50");
-        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::strasse), "Weg 9");
+        EXPECT_EQ(z.Data1.value(spalte::schulden), "1.000.50");
+        EXPECT_EQ(z.Data1.value(spalte::strasse), "Weg 9");
         EXPECT_EQ(fenster.liste.at(static_cast<std::size_t>(fenster.markiert)), "Becker");
         EXPECT_EQ(gespeichert(spalte::schulden), (std::vector<std::string>(3, "<null>")));
         EXPECT_EQ(gespeichert(spalte::strasse), (std::vector<std::string>(3, "<null>")));
@@ -696,7 +678,7 @@ TEST_F(KarteiTest, NoStepStoresABalanceThatIsNoPlainAmount) {
 
     // Typed as 1000,50 it is stored as typed.
     karten({"Meier"});
-    z.Data1(store::schreibrecht).setValue(spalte::schulden, "1000.50");
+    z.Data1.setValue(spalte::schulden, "1000.50");
     services.messages.clear();
     kartei().speichern();
     EXPECT_TRUE(services.messages.empty());
@@ -710,16 +692,16 @@ TEST_F(KarteiTest, NotesOfACardWithoutAStoredNameWaitForItsStore) {
     karten({"Meier"});
     kartei().PATIENTENLISTE_FUELLEN();
     kartei().neuerPatient();
-    ASSERT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
-    z.Data1(store::schreibrecht).setValue(spalte::name, "Xaver");
-    z.Data1(store::schreibrecht).setValue(spalte::textkart, "Allergie Penicillin");
+    ASSERT_EQ(z.Data1.recordCount(), 2);
+    z.Data1.setValue(spalte::name, "Xaver");
+    z.Data1.setValue(spalte::textkart, "Allergie Penicillin");
     kartei().notizenVerlassen();
-    EXPECT_TRUE(z.Data1(store::schreibrecht).changed(spalte::textkart));
+    EXPECT_TRUE(z.Data1.changed(spalte::textkart));
     services.answers = {store::kNo};
     kartei().hauptmenue();
     kartei().neuerPatient();
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::textkart), "");
-    EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
+    EXPECT_EQ(z.Data1.value(spalte::textkart), "");
+    EXPECT_EQ(z.Data1.recordCount(), 2);
     EXPECT_EQ(gespeichert(spalte::textkart), (std::vector<std::string>{"<null>", "<null>"}));
 }
 
@@ -747,36 +729,35 @@ TEST_F(KarteiTest, ANewPatientNeverTakesOverANamelessRowThatHoldsSomething) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wie);
         karten({"Meier", nullptr}, false);
-        z.Data1(store::schreibrecht).moveLast();
-        z.Data1(store::schreibrecht).setValue(f.spalte, f.wert);
-        if (f.spalte == spalte::name) z.Data1(store::schreibrecht).setValue(spalte::schulden, "5.00");
-        ASSERT_TRUE(z.Data1(store::schreibrecht).updateRecord());
-        z.Data1(store::schreibrecht).moveFirst();
+        z.Data1.moveLast();
+        z.Data1.setValue(f.spalte, f.wert);
+        if (f.spalte == spalte::name) z.Data1.setValue(spalte::schulden, "5.00");
+        ASSERT_TRUE(z.Data1.updateRecord());
+        z.Data1.moveFirst();
         services.messages.clear();
         kartei().neuerPatient();
         if (f.gemeldet) {
             ASSERT_EQ(services.messages.size(), 1u);
             EXPECT_EQ(services.messages[0].text, std::string(patients::kNamenloseKarte1) +
                                                      f.gemeldet + patients::kNamenloseKarte2);
-            EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 3);
+            EXPECT_EQ(z.Data1.recordCount(), 3);
         } else {
             EXPECT_TRUE(services.messages.empty());
-            EXPECT_EQ(z.Data1(store::schreibrecht).recordCount(), 2);
+            EXPECT_EQ(z.Data1.recordCount(), 2);
         }
         // The card shown is the new patient's, and holds nothing.
-        EXPECT_TRUE(z.Data1(store::schreibrecht).lastRow());
+        EXPECT_TRUE(z.Data1.lastRow());
         for (int i = 0; i < static_cast<int>(store::kKartei.columns.size()); ++i)
-            EXPECT_EQ(store::trimBlanks(z.Data1(store::schreibrecht).value(i)),
-                      i == spalte::schulden && !f.gemeldet && f.spalte == spalte::schulden
-                          ? f.wert
-                          : "")
+            EXPECT_EQ(store::trimBlanks(z.Data1.value(i)),
+                      i == spalte::schulden && !f.gemeldet && f.spalte == spalte::schulden ? f.wert
+                                                                                           : "")
                 << i;
         // The arrow back reaches the nameless card the message names.
         if (f.gemeldet) {
-            EXPECT_TRUE(z.Data1(store::schreibrecht).movePrevious());
-            EXPECT_EQ(z.Data1(store::schreibrecht).field(f.spalte), f.wert);
+            EXPECT_TRUE(z.Data1.movePrevious());
+            EXPECT_EQ(z.Data1.field(f.spalte), f.wert);
         }
-        z.Data1(store::schreibrecht).close();
+        z.Data1.close();
         std::remove(pfad().c_str());
     }
 }
@@ -801,7 +782,7 @@ TEST_F(KarteiTest, ANamelessRowIsDeletedAfterItsQuestion) {
         for (const int antwort : {store::kNo, store::kYes}) {
             SCOPED_TRACE(std::string(f.wie) + (antwort == store::kYes ? ", Ja" : ", Nein"));
             karten({"Meier", "Becker", "Lehmann"});
-            auto& b = z.Data1(store::schreibrecht);
+            auto& b = z.Data1;
             b.moveFirst();
             b.moveNext();
             b.setValue(spalte::name, f.name ? f.name : "");
@@ -831,7 +812,7 @@ TEST_F(KarteiTest, ANamelessRowIsDeletedAfterItsQuestion) {
 
     // Only a beep: a new card past the end, a named card whose name box was emptied.
     karten({"Meier", "Becker"});
-    auto& b = z.Data1(store::schreibrecht);
+    auto& b = z.Data1;
     b.addNew();
     b.setValue(spalte::vorname, "Neu");
     services.messages.clear();
@@ -865,8 +846,8 @@ TEST_F(KarteiTest, CommandsOnlyBeepWhileBusy) {
         SCOPED_TRACE(b.wie);
         karten({"Meier", "Schulze"});
         kartei().PATIENTENLISTE_FUELLEN();
-        z.Data1(store::schreibrecht).addNew();
-        z.Data1(store::schreibrecht).setValue(spalte::name, "Abel");
+        z.Data1.addNew();
+        z.Data1.setValue(spalte::name, "Abel");
         const std::vector<std::string> liste = fenster.liste;
         const int fuellungen = fenster.fuellungen;
         const int beeps = services.beeps;
@@ -880,8 +861,8 @@ TEST_F(KarteiTest, CommandsOnlyBeepWhileBusy) {
         EXPECT_TRUE(services.messages.empty());
         EXPECT_EQ(fenster.liste, liste);
         EXPECT_EQ(fenster.fuellungen, fuellungen);
-        EXPECT_TRUE(z.Data1(store::schreibrecht).eof());
-        EXPECT_EQ(z.Data1(store::schreibrecht).value(spalte::name), "Abel");
+        EXPECT_TRUE(z.Data1.eof());
+        EXPECT_EQ(z.Data1.value(spalte::name), "Abel");
         EXPECT_EQ(gespeichert(spalte::name), (std::vector<std::string>{"Meier", "Schulze"}));
         std::remove(pfad().c_str());
     }

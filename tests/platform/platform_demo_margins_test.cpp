@@ -15,7 +15,6 @@
 #include "search/sorting.hpp"
 #include "settings/settings.hpp"
 #include "store/print_job.hpp"
-#include "store/program_state.hpp"
 #include "store/records.hpp"
 #include "support/pdf_reading.hpp"
 #include "support/print_fakes.hpp"
@@ -108,7 +107,7 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
         QFETCH(int, nut);
         QFETCH(int, familie);
         options = demo[tcm];
-        db.setzeArt(store::schreibrecht, std::int16_t(dbArt));
+        db.DB_ART = std::int16_t(dbArt);
         db.TCM_OPTION = std::int16_t(tcm);
         db.NUT_OPTION = std::int16_t(nut);
         db.DB_FAMILIE = std::int16_t(familie);
@@ -151,7 +150,7 @@ class DemoMarginsTest : public QObject, test::RecordCardBench {
     void recipeListPrintFits() {
         QFETCH(int, tcm);
         options = demo[tcm];
-        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.DB_ART = store::kDrogen;
         db.TCM_OPTION = std::int16_t(tcm);
         db.DB_FAMILIE = 0;
         search::SearchState s;

@@ -9,7 +9,6 @@
 #include "recipe/recipe_state.hpp"
 #include "search/search_state.hpp"
 #include "search/sorting.hpp"
-#include "store/program_state.hpp"
 #include "support/pdf_reading.hpp"
 #include "support/print_fakes.hpp"
 
@@ -41,7 +40,7 @@ class RecipePrintPdfTest : public QObject, test::RecordCardBench {
         constexpr double kLinks = 20;
         options.RAND_LINKS_ENTWICKLUNG = static_cast<float>(kLinks);
         options.RAND_OBEN_ENTWICKLUNG = 10;
-        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.DB_ART = store::kDrogen;
         search::SearchState s;
         search::WorkLines lines;
         recipe::RecipeState r;

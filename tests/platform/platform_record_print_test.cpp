@@ -7,7 +7,6 @@
 #include "print/record_print.hpp"
 #include "store/card_view.hpp"
 #include "store/common.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "support/fakes.hpp"
 #include "support/pdf_reading.hpp"
@@ -49,7 +48,7 @@ class RecordPrintPdfTest : public QObject, test::RecordCardBench {
     // Prints a card of the kind, its fields "Wert1" to "Wert26" after the name "Arnika" and a
     // long text of 120 lines "L1001 Text" on, into the PDF file.
     bool kartePrinten(int dbArt, int tcm, int nut, int familie, const QString& pdf) {
-        db.setzeArt(store::schreibrecht, std::int16_t(dbArt));
+        db.DB_ART = std::int16_t(dbArt);
         db.TCM_OPTION = std::int16_t(tcm);
         db.NUT_OPTION = std::int16_t(nut);
         db.DB_FAMILIE = std::int16_t(familie);

@@ -2,7 +2,6 @@
 // margin 15 mm, the field section from 10 mm.
 #include "print/record_print.hpp"
 #include "store/card_view.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
@@ -114,7 +113,7 @@ struct RecordPrintTest : ::testing::Test, test::RecordCardBench {
     }
 
     void set(std::int16_t dbArt, std::int16_t tcm, std::int16_t nut, std::int16_t familie) {
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         db.TCM_OPTION = tcm;
         db.NUT_OPTION = nut;
         db.DB_FAMILIE = familie;

@@ -5,7 +5,6 @@
 #include "recipe/composer.hpp"
 #include "recipe/exchange_files.hpp"
 #include "recipe_fixture.hpp"
-#include "store/program_state.hpp"
 
 #include <filesystem>
 #include <functional>
@@ -95,7 +94,7 @@ struct ComposerTest : test::RezeptFixture, ArtWechsel {
     }
 
     void artOeffnen(std::int16_t dbArt) override {
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         records().INDEX_LESEN();
     }
@@ -118,7 +117,7 @@ struct ComposerTest : test::RezeptFixture, ArtWechsel {
         auto rec = records();
         rec.SPEICHERPLATZ_FINDEN();
         rec.INDEX_LESEN();
-        db.setzeAenderungen(store::schreibrecht, 0, 0);
+        db.setzeAenderungen(0, 0);
     }
 
     // The list shown as "&Bearbeiten" shows it.
@@ -376,7 +375,7 @@ TEST_F(ComposerTest, TheLastEntryIsNotDeleted) {
 }
 
 TEST_F(ComposerTest, ArchivingARecipeListIsRefused) {
-    db.setzeArt(store::schreibrecht, store::kRezepturen);
+    db.DB_ART = store::kRezepturen;
     eintrag("Rezeptur 1");
     oeffnen();
     maske().archivieren();
@@ -472,7 +471,7 @@ TEST_F(ComposerTest, FullRecordWithoutAChosenNameLeavesTheEditedCardUnasked) {
     };
     const auto bearbeitet = [this] {
         db.datensatzkarte.feldSetzen(7, "GEAENDERT");
-        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.TEXT_GEAENDERT = 1;
         services.messages.clear();
         services.answers = {store::kYes};
     };
@@ -484,7 +483,7 @@ TEST_F(ComposerTest, FullRecordWithoutAChosenNameLeavesTheEditedCardUnasked) {
             view.m.list2Hinzufuegen(zeile);
         view.list2Index = f.list2Aktuell;
         r.ZeigVol = f.zeigVol;
-        db.setzeVonListe(store::schreibrecht, 0);
+        db.VON_LISTE = 0;
         bearbeitet();
         maske().vollinformation();
         EXPECT_EQ(services.texts(), std::vector<std::string>{});
@@ -513,9 +512,8 @@ TEST_F(ComposerTest, TheListScreenWorksOnTheRecordCard) {
     eintrag("Arnika", "Arnica", "10");
     oeffnen();
     db.datensatzkarte.feldSetzen(7, "GEAENDERT");
-    db.setzeTextGeaendert(store::schreibrecht, 1);
-    db.setKarteInGebrauch(store::schreibrecht,
-                          true); // a disease looked up from the patient card since
+    db.TEXT_GEAENDERT = 1;
+    db.setKarteInGebrauch(true); // a disease looked up from the patient card since
     services.messages.clear();
     services.answers = {store::kNo};
     view.m.list1Index = 0;
@@ -535,7 +533,7 @@ TEST_F(ComposerTest, TheListScreenWorksOnTheRecordCard) {
     EXPECT_EQ(services.messages[0].text, "Die Komplexbezeichnung fehlt - die Karte kann nicht "
                                          "gespeichert werden. Ihre Eingaben verwerfen?");
 
-    db.setzeArt(store::schreibrecht, store::kKrankheiten);
+    db.DB_ART = store::kKrankheiten;
     const std::string vorher = db.datensatzkarte.feld(1);
     EXPECT_FALSE(satzFinden(db, rec, "Arnika"));
     EXPECT_EQ(db.datensatzkarte.feld(1), vorher);

@@ -1,6 +1,5 @@
 #include "recipe/energetics.hpp"
 #include "recipe_fixture.hpp"
-#include "store/program_state.hpp"
 
 using namespace velorin;
 using namespace velorin::recipe;
@@ -62,11 +61,11 @@ TEST_F(EnergeticsTest, EnergeticsLineOfTheComposer) {
     EXPECT_EQ(view.label6, " ANZAHL  2      VATA  -1.0     PITTA  0.5     KAPHA  -0.5");
 
     view.label6 = "Feld 5";
-    db.setzeArt(store::schreibrecht, store::kRezepturen);
+    db.DB_ART = store::kRezepturen;
     energetikZeigen(e, s, db, view);
     EXPECT_EQ(view.label6, "Feld 5");
 
-    db.setzeArt(store::schreibrecht, store::kDrogen);
+    db.DB_ART = store::kDrogen;
     s.MERKLISTE_ANZAHL = 0;
     energetikZeigen(e, s, db, view);
     EXPECT_EQ(texte(), (std::vector<std::string>{"2", "-1.0", "0.5", "-0.5"}));

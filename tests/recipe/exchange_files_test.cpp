@@ -1,7 +1,6 @@
 #include "maintenance/maintenance_fixture.hpp"
 #include "recipe/exchange_files.hpp"
 #include "recipe_fixture.hpp"
-#include "store/program_state.hpp"
 
 #include <filesystem>
 #include <unistd.h>
@@ -16,8 +15,8 @@ const std::string CRLF = "\r\n";
 
 struct ExchangeFilesTest : test::RezeptFixture {
     ExchangeFilesTest() {
-        db.setzeArt(store::schreibrecht, store::kRezepturen); // the card shows a new recipe
-        db.setzeNeuerSatz(store::schreibrecht, 1);
+        db.DB_ART = store::kRezepturen; // the card shows a new recipe
+        db.NEUER_SATZ = 1;
     }
 
     bool archivieren() {
@@ -103,15 +102,15 @@ TEST_F(ExchangeFilesTest, RecipeNamesCommandActsOnlyOnANewRecipe) {
     EXPECT_EQ(r.REZ_NAMEN_WECHSEL, 0);
     EXPECT_EQ(card.form3[8], "Mentha       10.0    ");
 
-    db.setzeNeuerSatz(store::schreibrecht, 0);
+    db.NEUER_SATZ = 0;
     db.datensatzkarte.feldSetzen(8, "gespeichert");
     for (RezeptNamen befehl : {RezeptNamen::Knopf, RezeptNamen::F6, RezeptNamen::F7})
         EXPECT_FALSE(namen(befehl));
     EXPECT_EQ(services.beeps, 1); // the button only
     EXPECT_EQ(r.ARCHIV_MODUS, 7);
     EXPECT_EQ(db.datensatzkarte.feld(8), "gespeichert");
-    db.setzeNeuerSatz(store::schreibrecht, 1);
-    db.setzeArt(store::schreibrecht, store::kArzneimittel);
+    db.NEUER_SATZ = 1;
+    db.DB_ART = store::kArzneimittel;
     EXPECT_FALSE(namen(RezeptNamen::F6));
 }
 
@@ -209,8 +208,8 @@ TEST_F(ExchangeFilesTest, TwentyTwoEntriesKeepRowEighteenWithinItsField) {
         test::createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
         auto rec = records();
         rec.FELDER_IN_MASKE();
-        rec.karte().feldSetzen(1, "TEE " + std::to_string(fall.links) + "-" +
-                                      std::to_string(fall.rechts));
+        db.datensatzkarte.feldSetzen(1, "TEE " + std::to_string(fall.links) + "-" +
+                                            std::to_string(fall.rechts));
         db.SUCH_NAME = rec.karte().feld(1);
         EXPECT_TRUE(rec.SPEICHERPLATZ_FINDEN());
         EXPECT_EQ(services.texts(), std::vector<std::string>{});

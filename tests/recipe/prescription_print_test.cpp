@@ -3,7 +3,6 @@
 // 25 mm from the left.
 #include "recipe/prescription_print.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/print_fakes.hpp"
 
@@ -65,7 +64,7 @@ struct Rezept : ::testing::Test {
 
     Rezept() {
         bench.common.DATUM_HEUTE = "12.12.26";
-        bench.db.setzeArt(store::schreibrecht, store::kRezepturen);
+        bench.db.DB_ART = store::kRezepturen;
         bench.options.RAND_OBEN_PATREZEPT = 50;
         bench.options.RAND_LINKS_PATREZEPT = kLinks;
         bench.options.REZEPT_RP_DATUM = 1;
@@ -135,7 +134,7 @@ TEST_F(Rezept, RecipeWithThePatientBelow) {
 }
 
 TEST_F(Rezept, FinishedMedicineWithThePatientAbove) {
-    bench.db.setzeArt(store::schreibrecht, store::kArzneimittel);
+    bench.db.DB_ART = store::kArzneimittel;
     bench.options.PATNAME_OBEN = 1;
     const auto zeilen = drucken(1);
     const Zeile expected[] = {{"Anna Muster", 50, "Sans Serif", 8},
@@ -167,7 +166,7 @@ TEST_F(Rezept, GapOfTheRpLine) {
                            {store::kRezepturen, "  " + std::string(40, 'a') + " ", 29},
                            {store::kArzneimittel, std::string(30, 'a'), 64}};
     for (const Fall& f : faelle) {
-        bench.db.setzeArt(store::schreibrecht, f.dbArt);
+        bench.db.DB_ART = f.dbArt;
         bench.db.datensatzkarte.feldSetzen(8, f.erste);
         const auto zeilen = drucken(0);
         ASSERT_FALSE(zeilen.empty());
@@ -203,7 +202,7 @@ TEST_F(Rezept, KindOfTheCardsOwnRecordWhateverIsInForce) {
         b.dbArt = f.karte;
         b.datenDatei = f.karte == store::kKeineArt ? "" : "/daten/DATV3.MED";
         karte.binden(b);
-        bench.db.setzeArt(store::schreibrecht, f.inKraft);
+        bench.db.DB_ART = f.inKraft;
         const auto zeilen = drucken(0);
         ASSERT_FALSE(zeilen.empty());
         EXPECT_EQ(zeilen[0].text, "Rp." + std::string(f.fertigarznei ? 64 : 42, ' ') + "12.12.26");
@@ -301,9 +300,9 @@ TEST_F(Rezept, CardCommand) {
         const store::BusyHold busy(bench.common);
         EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
     }
-    bench.db.setzeVonVollinfo(store::schreibrecht, 1);
+    bench.db.VON_VOLLINFO = 1;
     EXPECT_FALSE(rezept().PATREZEPT_BEFEHL(store::Karte::Seite1));
-    bench.db.setzeVonVollinfo(store::schreibrecht, 0);
+    bench.db.VON_VOLLINFO = 0;
     EXPECT_EQ(s.beeps, 2);
     EXPECT_TRUE(log.empty());
 

@@ -12,7 +12,6 @@
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
@@ -38,13 +37,11 @@ struct RezeptFixture : ::testing::Test, DiensteMitCommon {
         db.DATENPFAD_SETZEN(dir.path());
         db.TCM_OPTION = 0; // PHYTO drugs
         db.DB_FAMILIE = 0;
-        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.DB_ART = store::kDrogen;
     }
 
     recipe::Rezeptliste liste() { return {r, s, lines, db, options}; }
-    store::RecordStore records() {
-        return test::Satzzugang::satzspeicher(common, db, card, picker);
-    }
+    store::RecordStore records() { return test::satzspeicher(common, db, card, picker); }
 
     // Appends an entry: its names (cp1252), its amount as the amount box reads it, field 5.
     void eintrag(const std::string& name1, const std::string& name3 = "",

@@ -1,5 +1,4 @@
 #include "recipe_fixture.hpp"
-#include "store/program_state.hpp"
 
 #include <numeric>
 
@@ -116,7 +115,7 @@ TEST_F(RecipeListTest, ShownNameAndSortKeyRules) {
     for (const auto& f : faelle) {
         db.TCM_OPTION = f.tcm;
         db.DB_FAMILIE = f.familie;
-        db.setzeArt(store::schreibrecht, f.dbArt);
+        db.DB_ART = f.dbArt;
         db.NAMEN_SPRACHE = f.sprache;
         SCOPED_TRACE(std::to_string(f.tcm) + std::to_string(f.familie) + std::to_string(f.dbArt) +
                      std::to_string(f.sprache));
@@ -132,7 +131,7 @@ TEST_F(RecipeListTest, ShownNameAndSortKeyRules) {
     } sprachen[] = {{0, 1, 0, 1}, {1, 1, 1, 0}, {0, 4, 0, 1}, {0, 2, 7, 7}, {1, 3, 5, 5}};
     for (const auto& f : sprachen) {
         db.DB_FAMILIE = f.familie;
-        db.setzeArt(store::schreibrecht, f.dbArt);
+        db.DB_ART = f.dbArt;
         db.NAMEN_SPRACHE = f.vorher;
         liste().NAMEN_SPRACHE_AUFFRISCHEN();
         EXPECT_EQ(db.NAMEN_SPRACHE, f.nachher) << f.familie << f.dbArt;
@@ -194,7 +193,7 @@ TEST_F(RecipeListTest, EveryValueOfAnEntryFollowsItThroughTheSort) {
 // names of the PHYTO set are shown and ordered by field 3.
 TEST_F(RecipeListTest, ListShownByOneNameCanBeOrderedByTheOther) {
     db.DB_FAMILIE = 1;
-    db.setzeArt(store::schreibrecht, store::kRezepturen);
+    db.DB_ART = store::kRezepturen;
     db.NAMEN_SPRACHE = 0;
     eintrag("Komplex A", "Zeta");
     eintrag("Komplex B", "Alpha");
@@ -203,7 +202,7 @@ TEST_F(RecipeListTest, ListShownByOneNameCanBeOrderedByTheOther) {
     EXPECT_EQ(view.list1[1], feld(3, "0.0", 5) + store::padRight("Komplex A", 32));
 
     db.DB_FAMILIE = 0;
-    db.setzeArt(store::schreibrecht, store::kDrogen);
+    db.DB_ART = store::kDrogen;
     options.SPRACHE_DROGEN = 1;
     s.MERKLISTE_ANZAHL = 0;
     eintrag("Kamille", "Matricaria", "3");
@@ -236,11 +235,11 @@ TEST_F(RecipeListTest, NameListSelectsRemediesFoundForSeveralSymptoms) {
 }
 
 TEST_F(RecipeListTest, NameListOfTheDatabaseListsDeletedRecords) {
-    db.setzeSatzZahl(store::schreibrecht, 4);
-    db.namenAendern(store::schreibrecht, 1)[static_cast<std::size_t>(2)] = "Salbei";
-    db.namenAendern(store::schreibrecht, 1)[static_cast<std::size_t>(3)] = "*Melisse";
-    db.namenAendern(store::schreibrecht, 1)[static_cast<std::size_t>(4)] = "Kamille";
-    db.namenAendern(store::schreibrecht, 3)[static_cast<std::size_t>(2)] = "Salvia";
+    db.SATZ_ZAHL = 4;
+    db.namenAendern(1)[static_cast<std::size_t>(2)] = "Salbei";
+    db.namenAendern(1)[static_cast<std::size_t>(3)] = "*Melisse";
+    db.namenAendern(1)[static_cast<std::size_t>(4)] = "Kamille";
+    db.namenAendern(3)[static_cast<std::size_t>(2)] = "Salvia";
     liste().NAMENLISTE2_FUELLEN(view);
     EXPECT_EQ(view.list2, (std::vector<std::string>{"*Melisse", "Kamille", "Salbei"}));
     options.SPRACHE_DROGEN = 1;

@@ -3,7 +3,6 @@
 // list's decimals flag, the sum and energetics block of drug lists and its move to a new page.
 #include "recipe/recipe_print.hpp"
 #include "recipe_fixture.hpp"
-#include "store/program_state.hpp"
 #include "support/print_fakes.hpp"
 
 #include <map>
@@ -109,7 +108,7 @@ TEST_F(RecipePrintTest, TitleNamesTheTermsAndTheDay) {
     s.DRUCK_BEGRIFF[1] = std::string(70, 'Y');
     EXPECT_EQ(rezdruckTitel(db, s, tag), "Rezeptur Y" + std::string(69, 'y') + " 15.12.2026");
     s.DRUCK_BEGRIFF_ZAHL = 0;
-    db.setzeArt(store::schreibrecht, store::kRezepturen);
+    db.DB_ART = store::kRezepturen;
     EXPECT_EQ(rezdruckTitel(db, s, tag), "Rezeptur-Liste 15.12.2026");
 }
 
@@ -144,7 +143,7 @@ TEST_F(RecipePrintTest, AFullFirstPageBeginsNoPageForNothing) {
         s.MERKLISTE_LOESCHEN();
         s.MERKLISTE_ANZAHL = 0;
         printer.killDoc();
-        db.setzeArt(store::schreibrecht, f.dbArt);
+        db.DB_ART = f.dbArt;
         drogen(22);
         const store::PrintJob& job = drucken();
         ASSERT_EQ(job.pages.size(), f.seiten);
@@ -169,7 +168,7 @@ TEST_F(RecipePrintTest, RecipeAndMedicineListsHaveNoSumBlock) {
     for (std::int16_t dbArt : {store::kRezepturen, store::kArzneimittel}) {
         SCOPED_TRACE(dbArt);
         printer.killDoc();
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         drogen(2);
         const store::PrintJob& job = drucken();
         EXPECT_FALSE(enthaelt(job, "SUMME"));

@@ -2,7 +2,6 @@
 // the record it shows at the end: its result list, hit history and counts must be those of the
 // full record test, which notes every occurrence. Checked over the demo library and over a
 // generated database of full size.
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "support/search_fixture.hpp"
@@ -46,7 +45,7 @@ struct QuickSearchTest : test::SearchFixture {
                                             store::RandomAccessFile::Mode::Read);
         search::Verlauf v = state.verlauf(db);
         for (int n = search::kErsterSatz; n <= db.SATZ_ZAHL; ++n) {
-            db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(n));
+            db.SATZ_NR = static_cast<std::int16_t>(n);
             if (state.LISTE_ERGAENZEN == 1 && state.MERKLISTE_NAME_PRUF(db) == 1) continue;
             EXPECT_TRUE(store.DATENSATZ_LESEN(datei));
             state.satzVergleich(db);

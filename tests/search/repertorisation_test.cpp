@@ -2,7 +2,6 @@
 
 #include "search/search_screen.hpp"
 #include "store/colours.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
@@ -673,16 +672,16 @@ void einrichten(Welt& w, const Zufallsfall& f) {
             daten.writeText(static_cast<long>(i) + 2, f.saetze[i]);
     }
     if (f.kaputt != 0) {
-        const std::string name = std::filesystem::path(*w.db.DATEN_DATEI).filename().string();
+        const std::string name = std::filesystem::path(w.db.DATEN_DATEI).filename().string();
         std::string bytes = w.dir.read(name);
         bytes[static_cast<std::size_t>(f.kaputt - 1) * store::SATZ_LAENGE + 1] = '\x7F';
         w.dir.write(name, bytes);
     }
-    w.db.setzeSatzZahl(store::schreibrecht, f.satzZahl);
+    w.db.SATZ_ZAHL = f.satzZahl;
     w.db.NAMEN_SPRACHE = f.namenSprache;
     w.db.SCHREIBSCHUTZ = 1;
     w.db.FELD_GROSS[27] = "ALT";
-    w.db.setzeSatzNr(store::schreibrecht, 17);
+    w.db.SATZ_NR = 17;
 
     search::SearchState& s = w.state;
     s.SEITE2_SUCHE = f.seite2;
@@ -922,10 +921,10 @@ TEST(RepertorisationEquivalenceTest, LongTextsAndLongKeywordsFindWhatTheRunsFind
             daten.writeText(n, store::bibSatzBilden(feld, "14.03.25 VELOR-HP"));
         }
         daten.close();
-        const std::string name = std::filesystem::path(*schnell.db.DATEN_DATEI).filename().string();
+        const std::string name = std::filesystem::path(schnell.db.DATEN_DATEI).filename().string();
         woertlich.dir.write(name, schnell.dir.read(name));
         for (Welt* w : {&schnell, &woertlich}) {
-            w->db.setzeSatzZahl(store::schreibrecht, 40);
+            w->db.SATZ_ZAHL = 40;
             w->repertorisieren(markiert);
         }
         EXPECT_GT(schnell.state.MERKLISTE_ANZAHL, 100);
@@ -962,10 +961,10 @@ std::vector<std::string> beideMaschinen(std::int16_t seite2,
             daten.writeText(static_cast<long>(i) + 2,
                             store::bibSatzBilden(saetze[i], "14.03.25 VELOR-HP"));
     }
-    const std::string name = std::filesystem::path(*schnell.db.DATEN_DATEI).filename().string();
+    const std::string name = std::filesystem::path(schnell.db.DATEN_DATEI).filename().string();
     woertlich.dir.write(name, schnell.dir.read(name));
     for (Welt* w : {&schnell, &woertlich}) {
-        w->db.setzeSatzZahl(store::schreibrecht, static_cast<std::int16_t>(saetze.size() + 1));
+        w->db.SATZ_ZAHL = static_cast<std::int16_t>(saetze.size() + 1);
         w->repertorisieren(markiert);
     }
     gleicherStand(schnell, woertlich);
@@ -1197,11 +1196,11 @@ TEST(LesartTest, BenchmarkLikeDatabaseReadAsNeededGivesWhatWholeReadsGive) {
         daten.close();
         // The file ends within the long text of its last record, and the count names two
         // records past its end: all three read as empty.
-        const std::string name = std::filesystem::path(*w->db.DATEN_DATEI).filename().string();
+        const std::string name = std::filesystem::path(w->db.DATEN_DATEI).filename().string();
         std::string bytes = w->dir.read(name);
         bytes.resize(saetze.size() * store::SATZ_LAENGE + store::BIB_KOPF_LAENGE + 900);
         w->dir.write(name, bytes);
-        w->db.setzeSatzZahl(store::schreibrecht, static_cast<std::int16_t>(saetze.size() + 3));
+        w->db.SATZ_ZAHL = static_cast<std::int16_t>(saetze.size() + 3);
     }
     l.vergleichen({{"schmerzen", "e"},
                    {"HAUT", "jucken", "a"},

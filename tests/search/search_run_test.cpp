@@ -1,6 +1,5 @@
 #include "search/search_texts.hpp"
 #include "store/colours.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/records.hpp"
 #include "support/search_fixture.hpp"
@@ -568,7 +567,7 @@ TEST_F(RunTest, ResultListStopsAt2000AndTheHistoryOverwritesItsLast) {
                             store::padRight("Droge " + std::to_string(10000 + n), 128) + "Magen");
         daten.writeCount(2002);
     }
-    db.setzeSatzZahl(store::schreibrecht, 2002);
+    db.SATZ_ZAHL = 2002;
     suchen({"magen"}, true);
     EXPECT_EQ(state.MERKLISTE_ANZAHL, 2000);
     EXPECT_EQ(name(2000), "Droge 12001");

@@ -7,7 +7,6 @@
 #include "search/search_views.hpp"
 #include "store/colours.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/program_fixture.hpp"
 #include "support/search_fixture.hpp"
@@ -109,9 +108,9 @@ struct SearchScreenTest : test::ProgramFixture {
     void oeffnen(std::int16_t side, std::int16_t dbArt) {
         db.DB_FAMILIE = side;
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         // The open screen's own kind, as opening it sets it.
-        db.setzeSuchArt(store::schreibrecht, dbArt);
+        db.suchArt = dbArt;
         db.DATEIPFADE_SETZEN();
         verbund.ablauf().INDEX_LESEN();
         takeSteps();
@@ -211,7 +210,7 @@ TEST(SearchScreenRules, HoverTexts) {
     auto satz = [&db](std::int16_t tcm, std::int16_t familie, std::int16_t dbArt) {
         db.TCM_OPTION = tcm;
         db.DB_FAMILIE = familie;
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
     };
     auto text = [&](Steuer st) { return search::hoverText(st, s, db, 1, false).value_or("-"); };
     satz(0, 0, 1); // PHYTO drugs
@@ -269,7 +268,7 @@ TEST(SearchScreenRules, HoverTexts) {
     EXPECT_EQ(text(Steuer::SSPanel5),
               "Rezeptur bzw. Liste per Text-Suche um Einzelmittel ergänzen - ausschalten");
     EXPECT_EQ(text(Steuer::SSPanel6), "Suche inclusive Causa ausschalten");
-    db.setzeArt(store::schreibrecht, 1);
+    db.DB_ART = 1;
     EXPECT_EQ(text(Steuer::Command6),
               "Umschalten auf HOM-Schnellsuche = durchsucht ganze Datenbank ohne Stops");
 
@@ -303,7 +302,7 @@ TEST(SearchScreenRules, HoverTextsOnlyWithTheHelpAndNotWhileBusy) {
     search::SearchState s;
     store::Database db;
     db.TCM_OPTION = 0;
-    db.setzeArt(store::schreibrecht, 1);
+    db.DB_ART = 1;
     EXPECT_FALSE(search::hoverText(Steuer::Command1, s, db, 0, false));
     EXPECT_FALSE(search::hoverText(Steuer::Command1, s, db, 1, true));
     EXPECT_FALSE(search::hoverText(Steuer::SSPanel4, s, db, 1, true));

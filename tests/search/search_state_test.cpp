@@ -2,7 +2,6 @@
 
 #include "search/search_views.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 #include "support/silent_search_screen.hpp"
@@ -142,7 +141,7 @@ TEST(SearchStateTest, ResultListTakesFields1To3AndField5UpTo2000Entries) {
 TEST(SearchStateTest, ListTestComparesTrimmedNamesExactly) {
     SearchState s;
     store::Database db;
-    db.setzeArt(store::schreibrecht, store::kDrogen);
+    db.DB_ART = store::kDrogen;
     db.FELD[1] = "Kamille";
     EXPECT_EQ(s.MERKLISTE_PRUF(db), 0); // empty list
     s.IN_MERKLISTE = 1;
@@ -172,7 +171,7 @@ TEST(SearchStateTest, ListTestComparesTrimmedNamesExactly) {
         {1, 0, "Andere", "Matricaria", 0},  //
     };
     for (const auto& c : cases) {
-        db.setzeArt(store::schreibrecht, c.dbArt);
+        db.DB_ART = c.dbArt;
         db.NAMEN_SPRACHE = c.sprache;
         db.FELD[1] = c.f1;
         db.FELD[3] = c.f3;
@@ -181,20 +180,18 @@ TEST(SearchStateTest, ListTestComparesTrimmedNamesExactly) {
     }
 
     // The index name of record SATZ_NR, with its key padding.
-    db.namenAendern(store::schreibrecht, 1)[static_cast<std::size_t>(7)] =
-        "Salbei                          ";
-    db.namenAendern(store::schreibrecht, 1)[static_cast<std::size_t>(8)] =
-        "Salbeiblatt                     ";
-    db.setzeSatzNr(store::schreibrecht, 7);
+    db.namenAendern(1)[static_cast<std::size_t>(7)] = "Salbei                          ";
+    db.namenAendern(1)[static_cast<std::size_t>(8)] = "Salbeiblatt                     ";
+    db.SATZ_NR = 7;
     EXPECT_EQ(s.MERKLISTE_NAME_PRUF(db), 1);
-    db.setzeSatzNr(store::schreibrecht, 8);
+    db.SATZ_NR = 8;
     EXPECT_EQ(s.MERKLISTE_NAME_PRUF(db), 0);
 }
 
 TEST(SearchStateTest, HitHistoryKeepsOverwritingItsLastPosition) {
     SearchState s;
     store::Database db;
-    db.setzeArt(store::schreibrecht, store::kDrogen);
+    db.DB_ART = store::kDrogen;
     db.DB_FAMILIE = 1; // HOM single remedies use their own history
     search::Verlauf hom = s.verlauf(db);
     for (int n = 1; n <= 2001; ++n)
@@ -208,9 +205,9 @@ TEST(SearchStateTest, HitHistoryKeepsOverwritingItsLastPosition) {
     EXPECT_EQ(s.START_SATZ, 2);
 
     // HOM recipes and the first side's drugs share the other history.
-    db.setzeArt(store::schreibrecht, store::kRezepturen);
+    db.DB_ART = store::kRezepturen;
     s.verlauf(db).trefferSpeichern(5);
-    db.setzeArt(store::schreibrecht, store::kDrogen);
+    db.DB_ART = store::kDrogen;
     db.DB_FAMILIE = 0;
     s.verlauf(db).trefferSpeichern(9);
     EXPECT_EQ(s.TREFFER_ENDE, 2);
@@ -296,7 +293,7 @@ TEST(SearchStateTest, ListTestsInsideARunAnswerAsTheWalkOverTheList) {
     };
     SearchState s;
     store::Database db;
-    db.setzeArt(store::schreibrecht, store::kDrogen);
+    db.DB_ART = store::kDrogen;
     // The walk over entries 1..MERKLISTE_ANZAHL of a column, trimmed.
     const auto gelistet = [&s](const std::vector<std::string>& spalte, std::string_view n) {
         const int bis = std::clamp<int>(s.MERKLISTE_ANZAHL, 0, search::kMerklisteMax);
@@ -358,9 +355,8 @@ TEST(SearchStateTest, ListTestsInsideARunAnswerAsTheWalkOverTheList) {
             EXPECT_EQ(s.MERKLISTE_PRUF(db), gelistet(s.LISTE_NAME1, db.FELD[1]));
             db.NAMEN_SPRACHE = 1;
             EXPECT_EQ(s.MERKLISTE_PRUF(db), gelistet(s.LISTE_NAME3, db.FELD[3]));
-            db.setzeSatzNr(store::schreibrecht, 7);
-            db.namenAendern(store::schreibrecht, 1)[static_cast<std::size_t>(7)] =
-                name(k) + "          ";
+            db.SATZ_NR = 7;
+            db.namenAendern(1)[static_cast<std::size_t>(7)] = name(k) + "          ";
             EXPECT_EQ(s.MERKLISTE_NAME_PRUF(db), gelistet(s.LISTE_NAME1, db.NAMEN1[7]));
         }
         if (testing::Test::HasFailure()) break;

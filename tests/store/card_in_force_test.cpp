@@ -3,7 +3,6 @@
 // name language; both cards' save questions; the card's own revision date; and an in-place
 // save in the card's own record layout.
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "support/record_fixture.hpp"
 #include "support/store_access.hpp"
 
@@ -21,9 +20,9 @@ struct InForce : test::RecordFixture {
     // "new" mark turned, the other card in use.
     void verwuerfeln(bool krankheitInGebrauch) {
         open(store::kKrankheiten);
-        db.setzeSatzNr(store::schreibrecht, 9);
-        db.setzeNeuerSatz(store::schreibrecht, db.NEUER_SATZ == 1 ? 0 : 1);
-        db.setKarteInGebrauch(store::schreibrecht, krankheitInGebrauch);
+        db.SATZ_NR = 9;
+        db.NEUER_SATZ = db.NEUER_SATZ == 1 ? 0 : 1;
+        db.setKarteInGebrauch(krankheitInGebrauch);
     }
 };
 
@@ -45,11 +44,11 @@ TEST_F(InForce, ACardPutsItsOwnRecordInForce) {
             store.FELDER_IN_MASKE();
             store.karteZuordnen();
         } else {
-            db.setzeSatzNr(store::schreibrecht, f.satzNr);
+            db.SATZ_NR = f.satzNr;
             ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
         }
         verwuerfeln(true);
-        test::Satzzugang::satzspeicher(common, db, card, picker, store::Herkunft::Datensatzkarte)
+        test::satzspeicher(common, db, card, picker, store::Herkunft::Datensatzkarte)
             .ereignisInKraftSetzen();
         EXPECT_FALSE(db.krankheitskarteInGebrauch);
         EXPECT_EQ(db.DB_ART, store::kDrogen);
@@ -64,7 +63,7 @@ TEST_F(InForce, ACardPutsItsOwnRecordInForce) {
     verwuerfeln(true);
     {
         const store::BusyHold busy(common);
-        test::Satzzugang::satzspeicher(common, db, card, picker, store::Herkunft::Datensatzkarte)
+        test::satzspeicher(common, db, card, picker, store::Herkunft::Datensatzkarte)
             .ereignisInKraftSetzen();
     }
     EXPECT_EQ(db.DB_ART, store::kKrankheiten);
@@ -77,11 +76,11 @@ TEST_F(InForce, HitStepsWithTheSearchScreenClosedReadTheCardsOwnFiles) {
     save("Arnika");
     save("Baldrian");
     const std::string daten = db.DATEN_DATEI;
-    db.setzeSatzNr(store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
-    db.setzeSuchArt(store::schreibrecht, store::kKeineArt);
+    db.suchArt = store::kKeineArt;
     verwuerfeln(true);
-    test::Satzzugang::satzspeicher(common, db, card, picker, store::Herkunft::Suchmaske)
+    test::satzspeicher(common, db, card, picker, store::Herkunft::Suchmaske)
         .ereignisInKraftSetzen();
     EXPECT_EQ(db.DB_ART, store::kDrogen);
     EXPECT_EQ(db.DATEN_DATEI, daten);
@@ -103,11 +102,11 @@ TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {
 
     open(store::kDrogen);
     save("Arnika"); // the record card's save leaves the drugs in force
-    db.setKarteInGebrauch(store::schreibrecht, true);
+    db.setKarteInGebrauch(true);
     // A therapy longer than a library field: only the disease layout holds it.
     const std::string therapie = "Therapie neu: " + std::string(100, 'x');
     db.krankheitskarte.feldSetzen(12, therapie);
-    db.setzeTextGeaendert(store::schreibrecht, 1);
+    db.TEXT_GEAENDERT = 1;
 
     // Saved with the drugs still in force: the store writes the card's own layout into its
     // own files whatever kind is in force.
@@ -128,13 +127,13 @@ TEST_F(InForce, AnInPlaceSaveKeepsTheCardsOwnLayout) {
 TEST_F(InForce, EveryCardAStepHidesIsAsked) {
     save("Arnika");
     db.datensatzkarte.feldSetzen(7, "GEAENDERT");
-    db.setzeTextGeaendert(store::schreibrecht, 1);
+    db.TEXT_GEAENDERT = 1;
     open(store::kKrankheiten);
     createPair();
     store.KRANKHEIT_IN_MASKE();
     store.karteZuordnen();
     db.krankheitskarte.feldSetzen(1, "Grippe");
-    db.setzeNameGeaendert(store::schreibrecht, 1);
+    db.NAME_GEAENDERT = 1;
 
     services.answers = {store::kNo, store::kNo};
     EXPECT_TRUE(store.kartenFragen(true, true));
@@ -147,10 +146,10 @@ TEST_F(InForce, EveryCardAStepHidesIsAsked) {
 
     // Only the record card: the disease card's edits stay.
     db.datensatzkarte.feldSetzen(7, "WIEDER");
-    db.setKarteInGebrauch(store::schreibrecht, false);
-    db.setzeTextGeaendert(store::schreibrecht, 1);
-    db.setKarteInGebrauch(store::schreibrecht, true);
-    db.setzeNameGeaendert(store::schreibrecht, 1);
+    db.setKarteInGebrauch(false);
+    db.TEXT_GEAENDERT = 1;
+    db.setKarteInGebrauch(true);
+    db.NAME_GEAENDERT = 1;
     services.messages.clear();
     services.answers = {store::kNo};
     EXPECT_TRUE(store.kartenFragen(true, false));
@@ -159,10 +158,10 @@ TEST_F(InForce, EveryCardAStepHidesIsAsked) {
     EXPECT_EQ(db.NAME_GEAENDERT, 1);
 
     // A card without a name keeps its edits on "Nein" to dropping them: the step stops there.
-    db.setKarteInGebrauch(store::schreibrecht, false);
+    db.setKarteInGebrauch(false);
     db.datensatzkarte.feldSetzen(1, "");
-    db.setzeTextGeaendert(store::schreibrecht, 1);
-    db.setKarteInGebrauch(store::schreibrecht, true);
+    db.TEXT_GEAENDERT = 1;
+    db.setKarteInGebrauch(true);
     services.messages.clear();
     services.answers = {store::kNo};
     EXPECT_FALSE(store.kartenFragen(true, true));
@@ -176,7 +175,7 @@ TEST_F(InForce, TheRevisionDateIsTheCardsOwn) {
     save("Arnika");
     const std::string datum = store::stempelDatum(record("DATV1.MED", 2, store::SATZ_LAENGE));
     ASSERT_EQ(datum.substr(0, 8), "12.12.26");
-    db.setzeSatzStempel(store::schreibrecht, "01.01.99 another");
+    db.SATZ_STEMPEL = "01.01.99 another";
     EXPECT_EQ(store::satzStempel(db.datensatzkarte), datum);
 
     store.FELDER_IN_MASKE(); // a new card
@@ -195,7 +194,7 @@ TEST_F(InForce, TheRevisionDateAfterASortIsNeverAnotherRecords) {
     const std::string calendula = store::stempelDatum(record("DATV1.MED", 2, store::SATZ_LAENGE));
     const std::string arnika = store::stempelDatum(record("DATV1.MED", 3, store::SATZ_LAENGE));
     ASSERT_NE(calendula.substr(0, 8), arnika.substr(0, 8));
-    db.setzeSatzNr(store::schreibrecht, 2);
+    db.SATZ_NR = 2;
     ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN()); // Calendula on the card
     ASSERT_EQ(store::satzStempel(db.datensatzkarte), calendula);
 
@@ -213,7 +212,7 @@ TEST_F(InForce, TheRevisionDateAfterASortIsNeverAnotherRecords) {
     ASSERT_EQ(store::trimBlanks(record("DATV1.MED", 2, store::SATZ_LAENGE).substr(0, 32)),
               "Arnika");
     // Another card's save or read left its date in force.
-    db.setzeSatzStempel(store::schreibrecht, "01.01.99 another");
+    db.SATZ_STEMPEL = "01.01.99 another";
     const std::string datum = store::satzStempel(db.datensatzkarte);
     EXPECT_NE(datum, arnika);
     EXPECT_TRUE(datum.empty() || datum == calendula) << datum;
@@ -250,8 +249,8 @@ TEST_F(InForce, ThePickersRefillAfterAJobOnItsFilesCountsItsOwnRecords) {
     {
         // The job reads the drugs' names and rewrites their pair.
         const store::InKraftHalt job(db);
-        db.setzeArt(store::schreibrecht, store::kDrogen);
-        db.setzeDateien(store::schreibrecht, daten, index);
+        db.DB_ART = store::kDrogen;
+        db.setzeDateien(daten, index);
         store::raiseFileGeneration(daten);
         store.INDEX_LESEN();
     }
@@ -273,7 +272,7 @@ TEST_F(InForce, ASaveBesideOtherFilesInForceReachesThePickersList) {
     store.NAMENLISTE_FUELLEN(0, 0, 0);
     ASSERT_EQ(picker.names.size(), 2u);
     // The diseases' files in force, their names not read.
-    db.setzeArt(store::schreibrecht, store::kKrankheiten);
+    db.DB_ART = store::kKrankheiten;
     db.DATEIPFADE_SETZEN();
     createPair();
     // A new drug on the card, still bound to the drugs' files.
@@ -325,14 +324,14 @@ TEST_F(InForce, ACardIsBoundInTheSetOfItsFiles) {
         aktivieren(f.geoeffnet);
         open(f.dbArt);
         save("Arnika");
-        db.setzeSatzNr(store::schreibrecht, 2);
+        db.SATZ_NR = 2;
         ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
         aktivieren(f.danach);
         if (f.perKarte) {
             // Another window's step, then the card's "&Anlegen": a new record of its own.
             verwuerfeln(false);
-            auto karte = test::Satzzugang::satzspeicher(common, db, card, picker,
-                                                        store::Herkunft::Datensatzkarte);
+            auto karte =
+                test::satzspeicher(common, db, card, picker, store::Herkunft::Datensatzkarte);
             karte.herkunftInKraftSetzen();
             karte.FELDER_LOESCHEN();
             karte.FELDER_IN_MASKE();

@@ -1,6 +1,5 @@
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "support/fakes.hpp"
 
@@ -89,17 +88,17 @@ TEST(Database, PathsFollowTheKindAndTheFolderSpelling) {
     db.DATENPFAD_SETZEN(dir.path());
     db.TCM_OPTION = 0;
     db.DATEINAMEN_SETZEN();
-    db.setzeArt(velorin::store::schreibrecht, 0);
+    db.DB_ART = 0;
     db.DATEIPFADE_SETZEN();
     EXPECT_EQ(db.DATEN_DATEI, "");
-    db.setzeArt(velorin::store::schreibrecht, 2);
+    db.DB_ART = 2;
     db.DATEIPFADE_SETZEN();
     EXPECT_EQ(db.DATEN_DATEI, dir.file("datv2.med"));
     EXPECT_EQ(db.INDEX_DATEI, dir.file("DATV2.IND"));
-    db.setzeArt(velorin::store::schreibrecht, 0);
+    db.DB_ART = 0;
     db.DATEIPFADE_SETZEN();
     EXPECT_EQ(db.DATEN_DATEI, dir.file("datv2.med"));
-    db.setzeArt(velorin::store::schreibrecht, 4);
+    db.DB_ART = 4;
     db.DATEIPFADE_SETZEN();
     EXPECT_EQ(db.DATEN_DATEI, dir.file("DATV4.MED"));
     EXPECT_EQ(db.INDEX_DATEI, dir.file("DATV4.IND"));
@@ -144,8 +143,8 @@ TEST(Database, TheKindsFilesInForceNeedTheKindAndTheActiveSetsFiles) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
-        db.setzeArt(schreibrecht, f.dbArt);
-        db.setzeDateien(schreibrecht, dir.file(f.daten), dir.file(f.index));
+        db.DB_ART = f.dbArt;
+        db.setzeDateien(dir.file(f.daten), dir.file(f.index));
         EXPECT_EQ(db.dateienDerArtInKraft(f.gefragt), f.inKraft);
     }
 }
@@ -158,27 +157,27 @@ TEST(Database, RememberedRecordNumbersPerSide) {
         RandomAccessFile f(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Create);
         f.writeCount(40);
     }
-    db.setzeArt(velorin::store::schreibrecht, 2);
+    db.DB_ART = 2;
     db.DB_FAMILIE = 0;
-    db.setzeSatzNr(velorin::store::schreibrecht, 17);
+    db.SATZ_NR = 17;
     db.SATZNR_MERKEN();
-    db.setzeArt(velorin::store::schreibrecht, 1); // one number serves kinds 1 and 2 of a side
-    db.setzeSatzNr(velorin::store::schreibrecht, 25);
+    db.DB_ART = 1; // one number serves kinds 1 and 2 of a side
+    db.SATZ_NR = 25;
     db.SATZNR_MERKEN();
     EXPECT_EQ(db.SATZNR_AYUR, 25);
     db.DB_FAMILIE = 1;
-    db.setzeSatzNr(velorin::store::schreibrecht, 9);
+    db.SATZ_NR = 9;
     db.SATZNR_MERKEN();
     EXPECT_EQ(db.SATZNR_TCM, 9);
     for (std::int16_t dbArt : {3, 4, 0}) {
-        db.setzeArt(velorin::store::schreibrecht, dbArt);
-        db.setzeSatzNr(velorin::store::schreibrecht, 33);
+        db.DB_ART = dbArt;
+        db.SATZ_NR = 33;
         db.SATZNR_MERKEN();
     }
     EXPECT_EQ(db.SATZNR_AYUR, 25);
     EXPECT_EQ(db.SATZNR_TCM, 9);
 
-    db.setzeArt(velorin::store::schreibrecht, 1);
+    db.DB_ART = 1;
     db.DATEIPFADE_SETZEN();
     const struct {
         std::int16_t remembered, taken;
@@ -198,7 +197,7 @@ TEST(Database, RememberedNumberInAnEmptyOrMissingDatabaseIsTwo) {
     Database db;
     db.DATENPFAD_SETZEN(dir.path());
     db.DATEINAMEN_SETZEN();
-    db.setzeArt(velorin::store::schreibrecht, 2);
+    db.DB_ART = 2;
     db.DATEIPFADE_SETZEN();
     db.SATZNR_AYUR = 40; // remembered from the drugs of the same side
     db.SATZNR_TCM = 40;

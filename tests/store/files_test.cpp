@@ -1,7 +1,6 @@
 #include "store/error.hpp"
 #include "store/files.hpp"
 #include "store/note_file.hpp"
-#include "store/program_state.hpp"
 #include "store/record_rollback.hpp"
 #include "support/fakes.hpp"
 #include "support/io_faults.hpp"
@@ -282,7 +281,7 @@ namespace {
 struct KamilleBearbeitet : velorin::test::RecordFixture {
     KamilleBearbeitet() {
         save("Kamille");
-        db.setzeSatzNr(velorin::store::schreibrecht, 2);
+        db.SATZ_NR = 2;
         store.DATENSATZ_LESEN_ZEIGEN();
         db.datensatzkarte.feldSetzen(7, "neu");
         services.messages.clear();

@@ -1,4 +1,3 @@
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 
@@ -76,7 +75,7 @@ TEST_F(LookupTest, ANameAsListedOpensItsOwnRecord) {
            {"Bilvadi", "Aegle", "Bilva Komplex", ""},    // 3
            {"Bilva", "Aegle marmelos", "Holzapfel", ""}, // 4
            {"Haritaki", "", "Myrobalane", ""}});         // 5
-    db.setzeSatzNr(velorin::store::schreibrecht, 5);
+    db.SATZ_NR = 5;
     store.DATENSATZ_LESEN_ZEIGEN();
     store.LOESCHMARKE_SETZEN();
     ASSERT_TRUE(store.SPEICHERN_WAHL()); // record 5: "*Haritaki"
@@ -97,7 +96,7 @@ TEST_F(LookupTest, LongTermsEmptyTermsAndMisses) {
     // 33 characters: longer than any key part, found only within the joined key.
     EXPECT_EQ(find("weißdorn~crataegus monogyna~roseng"), 2);
 
-    db.setzeSatzNr(velorin::store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
     db.datensatzkarte.feldSetzen(1, "Kamille (auf der Karte)");
     EXPECT_EQ(find("Holunder"), 0);
@@ -118,7 +117,7 @@ TEST_F(LookupTest, EmptyAndMissingIndexFiles) {
     build({{"Kamille", "", "", ""}});
     // Another kind with neither file: an empty database that nothing of before stays in; once
     // its files are made, a save begins it.
-    db.setzeArt(velorin::store::schreibrecht, kArzneimittel);
+    db.DB_ART = kArzneimittel;
     db.DATEIPFADE_SETZEN();
     store.INDEX_LESEN();
     EXPECT_EQ(db.NAMEN1[2], "");
@@ -250,12 +249,12 @@ TEST_F(LookupTest, PickerListByKindSetAndLanguage) {
         db.TCM_OPTION = c.tcm;
         db.DB_FAMILIE = c.familie;
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(velorin::store::schreibrecht, c.dbArt);
+        db.DB_ART = c.dbArt;
         // The records built, in the files of the kind in the case's set: the list's column is
         // that of the set its files belong to.
         db.DATEIPFADE_SETZEN();
         for (const auto& [von, nach] :
-             {std::pair{vorlageDaten, *db.DATEN_DATEI}, std::pair{vorlageIndex, *db.INDEX_DATEI}})
+             {std::pair{vorlageDaten, db.DATEN_DATEI}, std::pair{vorlageIndex, db.INDEX_DATEI}})
             if (von != nach)
                 std::filesystem::copy_file(von, nach,
                                            std::filesystem::copy_options::overwrite_existing);
@@ -280,7 +279,7 @@ TEST_F(LookupTest, PickerListByKindSetAndLanguage) {
     EXPECT_EQ(find("*Cytisus"), 0);
     db.TCM_OPTION = 0;
     db.DB_FAMILIE = 0;
-    db.setzeArt(velorin::store::schreibrecht, kDrogen);
+    db.DB_ART = kDrogen;
     store.NAMENLISTE_FUELLEN(0, 0, 0);
     EXPECT_EQ(picker.names[1], padRight(utf8ToCp1252("*Gelöscht"), 32)); // deleted ones listed
 }

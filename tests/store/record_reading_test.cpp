@@ -1,4 +1,3 @@
-#include "store/program_state.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
@@ -51,7 +50,7 @@ TEST_F(RecordFixture, LibraryRecordIsLaidOutAndReadBackFieldByField) {
 
     card = velorin::test::CountingCard{};
     db.FELD = Felder{};
-    db.setzeSatzNr(velorin::store::schreibrecht, 0); // taken as record 2
+    db.SATZ_NR = 0; // taken as record 2
     ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
     EXPECT_EQ(db.SATZ_NR, 2);
     EXPECT_EQ(db.FELD[1], "Kamille");
@@ -107,7 +106,7 @@ TEST_F(RecordFixture, DiseaseRecordLayoutAndKey) {
                                                std::string(22, ' '));
 
     card = velorin::test::CountingCard{};
-    db.setzeSatzNr(velorin::store::schreibrecht, 2);
+    db.SATZ_NR = 2;
     db.SCHREIBSCHUTZ = 1;
     ASSERT_TRUE(store.KRANKHEIT_LESEN_ZEIGEN());
     EXPECT_EQ(db.SCHREIBSCHUTZ, 0);
@@ -120,7 +119,7 @@ TEST_F(RecordFixture, DiseaseRecordLayoutAndKey) {
 
 TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
     save("Salbei");
-    db.setzeSatzNr(velorin::store::schreibrecht, 7); // beyond the end of the file
+    db.SATZ_NR = 7; // beyond the end of the file
     ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
     EXPECT_EQ(db.FELD[1], "");
     EXPECT_EQ(card.form3[1], "");
@@ -130,7 +129,7 @@ TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
         RandomAccessFile f(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Create);
         f.writeText(3, padRight("Kurz", 32) + "Zwei");
     }
-    db.setzeSatzNr(velorin::store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     ASSERT_TRUE(store.DATENSATZ_LESEN_ZEIGEN());
     EXPECT_EQ(db.FELD[1], "Kurz");
     EXPECT_EQ(db.FELD[2], "Zwei");
@@ -141,8 +140,8 @@ TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
     data[SATZ_LAENGE] = '\xff';
     data[SATZ_LAENGE + 1] = '\x7f';
     dir.write("DATV1.MED", data);
-    db.setzeSatzNr(velorin::store::schreibrecht, 2);
-    db.setzeAenderungen(velorin::store::schreibrecht, 1, 1);
+    db.SATZ_NR = 2;
+    db.setzeAenderungen(1, 1);
     EXPECT_FALSE(store.DATENSATZ_LESEN_ZEIGEN());
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_EQ(services.messages[0].style, 48);
@@ -151,7 +150,7 @@ TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
 
     // The search's reader works on a file it holds open and shows nothing.
     RandomAccessFile open(dir.file("DATV1.MED"), SATZ_LAENGE, RandomAccessFile::Mode::Read);
-    db.setzeSatzNr(velorin::store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     db.datensatzkarte.feldSetzen(1, "unverändert");
     ASSERT_TRUE(store.DATENSATZ_LESEN(open));
     EXPECT_EQ(db.FELD[1], "Kurz");
@@ -161,18 +160,18 @@ TEST_F(RecordFixture, ShortDamagedAndMissingRecords) {
 TEST_F(RecordFixture, WriteProtectionFollowsKindAndField3) {
     const std::string tag = "Hausrezept " + db.URHEBER_MARKE;
     save("Ringelblume", tag); // a drug carrying the tag is not protected
-    db.setzeSatzNr(velorin::store::schreibrecht, 2);
+    db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
     EXPECT_EQ(db.SCHREIBSCHUTZ, 0);
 
     open(kRezepturen);
     save("Magentee", tag);
     save("Schlaftee", "Eigenes Rezept");
-    db.setzeSatzNr(velorin::store::schreibrecht, 2);
+    db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
     EXPECT_EQ(db.SCHREIBSCHUTZ, 1);
     EXPECT_EQ(card.maskePruef, 1);
-    db.setzeSatzNr(velorin::store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
     EXPECT_EQ(db.SCHREIBSCHUTZ, 0);
 
@@ -241,8 +240,8 @@ TEST_F(RecordFixture, ChangeTest) {
          "Erste Zeile\r\nZweite Zeile\r\n\r\nDritte Zeile"},
     };
     for (const auto& c : cases) {
-        db.setzeAenderungen(velorin::store::schreibrecht, 0, 0);
-        RecordStore pruefer = velorin::test::Satzzugang::satzspeicher(
+        db.setzeAenderungen(0, 0);
+        RecordStore pruefer = velorin::test::satzspeicher(
             common, db, card, picker, std::nullopt, Speicherung::Dauerhaft,
             c.gross ? Grossschrift::An : Grossschrift::Aus);
         // Typed into the box and handed over, as a leave or a save hands it over.

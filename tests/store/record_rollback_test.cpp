@@ -5,7 +5,6 @@
 #include "store/database.hpp"
 #include "store/files.hpp"
 #include "store/note_file.hpp"
-#include "store/program_state.hpp"
 #include "store/record_rollback.hpp"
 #include "store/records.hpp"
 #include "store/text.hpp"
@@ -68,8 +67,8 @@ struct RollbackTest : velorin::test::RecordFixture {
     // count first) are written, from the front.
     void schreiben(const SaveRollback& r, std::size_t datenBytes, std::size_t indexBytes) const {
         for (const auto& [datei, nachher, n] :
-             {std::tuple{*db.DATEN_DATEI, &r.dataAfter, datenBytes},
-              std::tuple{*db.INDEX_DATEI, &r.indexAfter, indexBytes}}) {
+             {std::tuple{db.DATEN_DATEI, &r.dataAfter, datenBytes},
+              std::tuple{db.INDEX_DATEI, &r.indexAfter, indexBytes}}) {
             if (n == 0) continue;
             std::string bytes = dir.read(fs::path(datei).filename().string());
             const std::size_t laenge = nachher->bytes.size();
@@ -130,7 +129,7 @@ TEST_F(RollbackTest, ANoteIsPutBackWhereThePairHoldsTheOldTheNewOrATornWrite) {
 // save that finds it first, set it aside and change nothing.
 TEST_F(RollbackTest, ANoteFromBeforeALaterSaveIsSetAsideAndTheNewerTextStays) {
     const auto spaeterGespeichert = [&](const std::string& text) {
-        db.setzeSatzNr(velorin::store::schreibrecht, 3);
+        db.SATZ_NR = 3;
         store.DATENSATZ_LESEN_ZEIGEN();
         db.datensatzkarte.feldSetzen(7, text);
         ASSERT_TRUE(store.SPEICHERN_WAHL());
@@ -410,7 +409,7 @@ TEST_F(RollbackTest, ARollbackFileThatCannotBeReadIsSetAsideAndSavesGoOn) {
          },
          "ist eine Verknüpfung"},
     };
-    db.setzeSatzNr(velorin::store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
     for (const bool speichern : {false, true}) {
         for (const auto& f : faelle) {
@@ -585,7 +584,7 @@ TEST_F(RollbackTest, APairPutBackWhoseNoteStaysHoldsNothingUp) {
     EXPECT_FALSE(unfinishedMessage(db.DATEN_DATEI));
     EXPECT_FALSE(unfinishedMessage(db.INDEX_DATEI));
     // The next save of the run: its own note over the old one, removed once it is written.
-    db.setzeSatzNr(velorin::store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
     db.datensatzkarte.feldSetzen(7, "neu");
     services.messages.clear();
@@ -622,7 +621,7 @@ TEST_F(RollbackTest, APairPutBackWhoseNoteStaysHoldsNothingUp) {
 // A save whose write fails and is turned back leaves the pair as it was and no rollback file:
 // nothing is owed, and the next save goes through.
 TEST_F(RollbackTest, ASaveTurnedBackLeavesNoRollbackFile) {
-    db.setzeSatzNr(velorin::store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
     db.datensatzkarte.feldSetzen(7, "neu");
     for (const char* datei : {"DATV1.MED", "DATV1.IND"}) {

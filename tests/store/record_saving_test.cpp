@@ -1,5 +1,4 @@
 #include "store/files.hpp"
-#include "store/program_state.hpp"
 #include "store/record_rollback.hpp"
 #include "store/services.hpp"
 #include "store/text.hpp"
@@ -95,7 +94,7 @@ TEST_F(SavingTest, SlotRule) {
 
     // Delete-mark records 3 (Salbei) and 4 (Melisse).
     for (std::int16_t n : {3, 4}) {
-        db.setzeSatzNr(velorin::store::schreibrecht, n);
+        db.SATZ_NR = n;
         store.DATENSATZ_LESEN_ZEIGEN();
         store.LOESCHMARKE_SETZEN();
         store.SPEICHERN_WAHL();
@@ -115,7 +114,7 @@ TEST_F(SavingTest, SlotRule) {
 TEST_F(SavingTest, LiveRecordOfTheNameWinsOverARevival) {
     save("Arnika Tinktur");
     save("Arnika");
-    db.setzeSatzNr(velorin::store::schreibrecht, 2);
+    db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
     store.LOESCHMARKE_SETZEN();
     store.SPEICHERN_WAHL();           // record 2: "*Arnika Tinktur"
@@ -144,7 +143,7 @@ TEST_F(SavingTest, EmptyDatabaseAndFullDatabase) {
             .writeCount(3000);
     }
     for (int n = 3; n <= 3000; ++n)
-        db.namenAendern(velorin::store::schreibrecht, 1)[static_cast<std::size_t>(n)] =
+        db.namenAendern(1)[static_cast<std::size_t>(n)] =
             padRight("Droge " + std::to_string(n), 32);
     const auto groesse = std::filesystem::file_size(dir.file("DATV1.MED"));
     const std::string kamille = record("DATV1.MED", 2, SATZ_LAENGE);
@@ -187,7 +186,7 @@ TEST_F(SavingTest, AMissingFileIsNamedAndNothingIsWritten) {
         }
         const auto vorher = ordner();
         services.messages.clear();
-        db.setzeSatzNr(velorin::store::schreibrecht, 2);
+        db.SATZ_NR = 2;
         card = velorin::test::CountingCard{};
         db.datensatzkarte.felderLeeren();
         db.datensatzkarte.feldSetzen(1, db.SUCH_NAME = "Salbei");
@@ -206,11 +205,11 @@ struct NamesakeTest : SavingTest {
     NamesakeTest() {
         for (const char* n : {"Kamille", "Salbei", "Fenchel", "Melisse"})
             save(n, "", std::string("Text von ") + n);
-        db.setzeSatzNr(velorin::store::schreibrecht, 4);
+        db.SATZ_NR = 4;
         store.DATENSATZ_LESEN_ZEIGEN();
         db.datensatzkarte.feldSetzen(1, "Kamille");
         store.SPEICHERN_WAHL();
-        db.setzeSatzNr(velorin::store::schreibrecht, 5);
+        db.SATZ_NR = 5;
         store.DATENSATZ_LESEN_ZEIGEN();
         store.LOESCHMARKE_SETZEN();
         store.SPEICHERN_WAHL();
@@ -230,15 +229,15 @@ struct NamesakeTest : SavingTest {
         if (n == 0) {
             store.FELDER_LOESCHEN();
             store.FELDER_IN_MASKE();
-            db.setzeNeuerSatz(velorin::store::schreibrecht, 1);
+            db.NEUER_SATZ = 1;
         } else {
-            db.setzeSatzNr(velorin::store::schreibrecht, n);
+            db.SATZ_NR = n;
             store.DATENSATZ_LESEN_ZEIGEN();
         }
         db.datensatzkarte.feldSetzen(1, name);
         db.datensatzkarte.feldSetzen(27, "neu");
-        db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
-        db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
+        db.NAME_GEAENDERT = 1;
+        db.TEXT_GEAENDERT = 1;
     }
     std::string data, index;
 };
@@ -381,9 +380,9 @@ TEST_F(NamesakeTest, FailedIndexWriteLeavesBothFilesAsTheyWere) {
 TEST_F(SavingTest, OverwriteAndDeleteMarkWriteTheFileCountNotAStaleOne) {
     for (const char* n : {"Kamille", "Salbei", "Melisse"})
         save(n);
-    db.setzeSatzNr(velorin::store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
-    db.setzeSatzZahl(velorin::store::schreibrecht, 2); // as left by another database's lookup
+    db.SATZ_ZAHL = 2; // as left by another database's lookup
     store.LOESCHMARKE_SETZEN();
     store.SPEICHERN_WAHL();
     EXPECT_EQ(count("DATV1.MED", SATZ_LAENGE), 4);
@@ -394,7 +393,7 @@ TEST_F(SavingTest, OverwriteAndDeleteMarkWriteTheFileCountNotAStaleOne) {
 TEST_F(SavingTest, DeleteMarkOfALongName) {
     const std::string longName(32, 'L');
     save(longName);
-    db.setzeSatzNr(velorin::store::schreibrecht, 2);
+    db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
     db.datensatzkarte.feldSetzen(1, "edited on the card");
     store.LOESCHMARKE_SETZEN();
@@ -410,11 +409,11 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     save("Schlaftee");
     const std::string data = bytes("DATV2.MED"), index = bytes("DATV2.IND");
 
-    db.setzeSatzNr(velorin::store::schreibrecht, 2);
+    db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
     ASSERT_EQ(db.SCHREIBSCHUTZ, 1);
     db.datensatzkarte.feldSetzen(1, "Magentee neu");
-    db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
+    db.NAME_GEAENDERT = 1;
     db.SUCH_NAME = "Magentee neu";
     store.SPEICHERPLATZ_FINDEN(); // protected: not even under another name
     store.SPEICHERN_WAHL();
@@ -424,11 +423,11 @@ TEST_F(SavingTest, RefusedSavesLeaveBothFilesAndTheEditStateAlone) {
     EXPECT_EQ(bytes("DATV2.IND"), index);
     EXPECT_TRUE(services.messages.empty());
 
-    db.setzeSatzNr(velorin::store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
     db.datensatzkarte.feldSetzen(7,
                                  std::string(83, 'x')); // one character over the width of field 7
-    db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
+    db.TEXT_GEAENDERT = 1;
     store.SPEICHERN_WAHL();
     ASSERT_EQ(services.messages.size(), 1u);
     EXPECT_NE(services.messages[0].text.find("Feld 7"), std::string::npos);
@@ -474,7 +473,7 @@ TEST_F(SavingTest, ASaveIntoAPairWhoseCountsDoNotFitItsFilesIsRefused) {
             SCOPED_TRACE(std::string(neu ? "a new record, " : "in place, ") + f.fall);
             for (const auto& [name, inhalt] : gesund)
                 dir.write(name, inhalt);
-            db.setzeSatzNr(velorin::store::schreibrecht, 2);
+            db.SATZ_NR = 2;
             store.DATENSATZ_LESEN_ZEIGEN();
             db.datensatzkarte.feldSetzen(7, "neu");
             if (neu) db.datensatzkarte.feldSetzen(1, "Melisse");
@@ -511,11 +510,11 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
         db.TCM_OPTION = c.tcm;
         db.NUT_OPTION = c.nut;
         db.DB_FAMILIE = c.familie;
-        db.setzeArt(velorin::store::schreibrecht, c.dbArt);
+        db.DB_ART = c.dbArt;
         db.datensatzkarte.feldSetzen(1, " Gr\xfcner Tee ");
         db.krankheitskarte.feldSetzen(1, " Gr\xfcner Tee ");
         db.SCHREIBSCHUTZ = 0;
-        db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
+        db.NAME_GEAENDERT = 1;
         services.answers.push_back(kNo);
         EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
         ASSERT_FALSE(services.messages.empty());
@@ -525,7 +524,7 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
         EXPECT_EQ(services.messages.back().style, 308);
         EXPECT_EQ(db.NAME_GEAENDERT, 0);
     }
-    db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
+    db.TEXT_GEAENDERT = 1;
     services.answers.push_back(kNo);
     EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Verworfen);
     EXPECT_EQ(services.messages.back().text, "Text wurde geändert - Änderungen speichern?");
@@ -534,11 +533,11 @@ TEST_F(SavingTest, SavePromptTextsByKindAndSet) {
 
 TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     save("Kamille", "", "alt");
-    db.setzeSatzNr(velorin::store::schreibrecht, 2);
+    db.SATZ_NR = 2;
     store.DATENSATZ_LESEN_ZEIGEN();
     db.datensatzkarte.feldSetzen(1, utf8ToCp1252("Römische Kamille"));
     db.datensatzkarte.feldSetzen(27, "neu");
-    db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
+    db.NAME_GEAENDERT = 1;
     services.answers.push_back(kYes);
     EXPECT_EQ(store.SPEICHERN_FRAGE(), Speicherantwort::Gespeichert);
     EXPECT_EQ(card.knopfTexte, 1);
@@ -550,7 +549,7 @@ TEST_F(SavingTest, SavePromptYesSavesUnderTheNewNameAndKeepsTheOld) {
     const std::string paar = bytes("DATV1.MED") + bytes("DATV1.IND");
     db.datensatzkarte.feldSetzen(1, "");
     for (const int antwort : {kNo, kYes}) {
-        db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
+        db.NAME_GEAENDERT = 1;
         services.messages.clear();
         services.answers.push_back(antwort);
         EXPECT_EQ(store.SPEICHERN_FRAGE(),
@@ -596,9 +595,9 @@ TEST_F(SavingTest, DroppedEditsLeaveTheCardAsFiled) {
                 store.KRANKHEIT_IN_MASKE();
             else
                 store.FELDER_IN_MASKE();
-            db.setzeNeuerSatz(velorin::store::schreibrecht, 1);
+            db.NEUER_SATZ = 1;
         } else {
-            db.setzeSatzNr(velorin::store::schreibrecht, 2);
+            db.SATZ_NR = 2;
             store.DATENSATZ_HOLEN();
         }
         const std::string vorher = bytes(f.krankheit ? "DATV4.MED" : "DATV1.MED");
@@ -683,19 +682,18 @@ TEST_F(SavingTest, ACardIsSavedOnlyIntoTheFilesItWasReadFrom) {
              open(kDrogen);
          },
          "DATV1.MED"},
-        {"no kind in force", kKrankheiten,
-         [&] { db.setzeArt(velorin::store::schreibrecht, kKeineArt); }, "DATV4.MED"},
+        {"no kind in force", kKrankheiten, [&] { db.DB_ART = kKeineArt; }, "DATV4.MED"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         db.DB_FAMILIE = 0;
         db.DATEINAMEN_SETZEN();
         open(f.gelesen);
-        db.setzeSatzNr(velorin::store::schreibrecht, 2);
+        db.SATZ_NR = 2;
         store.DATENSATZ_HOLEN();
         const bool krankheit = f.gelesen == kKrankheiten;
         (krankheit ? db.krankheitskarte : db.datensatzkarte).feldSetzen(krankheit ? 5 : 7, f.fall);
-        db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
+        db.TEXT_GEAENDERT = 1;
         std::map<std::string, std::string> vorher;
         for (const char* d : dateien)
             vorher[d] = bytes(d);
@@ -744,10 +742,10 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
         writeFileReplacing(db.INDEX_DATEI, index);
     };
     const auto lesen = [&](std::int16_t n) {
-        db.setzeSatzNr(velorin::store::schreibrecht, n);
+        db.SATZ_NR = n;
         store.DATENSATZ_LESEN_ZEIGEN();
         db.datensatzkarte.feldSetzen(7, "neu");
-        db.setzeTextGeaendert(velorin::store::schreibrecht, 1);
+        db.TEXT_GEAENDERT = 1;
         services.messages.clear();
     };
 
@@ -830,7 +828,7 @@ TEST_F(SavingTest, ACardFindsItsRecordAgainAfterItsFilesWereReplaced) {
         ASSERT_EQ(nameOf(3), "Kamille");
         ASSERT_EQ(nameOf(4), "Melisse");
         db.datensatzkarte.feldSetzen(1, "Melisse");
-        db.setzeNameGeaendert(velorin::store::schreibrecht, 1);
+        db.NAME_GEAENDERT = 1;
         if (f.antwort) services.answers.push_back(f.antwort);
         db.SUCH_NAME = "Melisse";
         if (f.anOrt)

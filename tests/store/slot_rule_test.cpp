@@ -1,5 +1,4 @@
 // The slot rule of saving by name: each case the record cards and the update merge act on.
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
@@ -60,13 +59,13 @@ struct KarteOhneEigenenPlatz : velorin::test::RecordFixture {
 // never writes there: in place it is refused with a notice and the files stay byte for byte;
 // saved by name it takes a slot by the rule, and no record of zero bytes ever stands before it.
 TEST_F(KarteOhneEigenenPlatz, ASlotBeyondTheCountIsNeverWritten) {
-    db.setzeSatzNr(velorin::store::schreibrecht, 3);
+    db.SATZ_NR = 3;
     store.DATENSATZ_LESEN_ZEIGEN();
     CardRecord::Bindung fremdeBindung = db.datensatzkarte.bindung();
     fremdeBindung.satzNr = 17;
     db.datensatzkarte.binden(fremdeBindung);
     db.datensatzkarte.feldSetzen(1, "Testrezept");
-    db.setzeSatzNr(velorin::store::schreibrecht, 17); // what the faulty step left in force too
+    db.SATZ_NR = 17; // what the faulty step left in force too
     const std::string daten = inhalt(db.DATEN_DATEI), index = inhalt(db.INDEX_DATEI);
     services.messages.clear();
     EXPECT_FALSE(store.SPEICHERN_WAHL());
@@ -78,7 +77,7 @@ TEST_F(KarteOhneEigenenPlatz, ASlotBeyondTheCountIsNeverWritten) {
     db.SUCH_NAME = "Testrezept";
     EXPECT_TRUE(store.SPEICHERPLATZ_FINDEN());
     EXPECT_EQ(db.datensatzkarte.satzNr(), 5);
-    EXPECT_EQ(count(std::filesystem::path(*db.DATEN_DATEI).filename().string(), SATZ_LAENGE), 5);
+    EXPECT_EQ(count(std::filesystem::path(db.DATEN_DATEI).filename().string(), SATZ_LAENGE), 5);
     EXPECT_EQ(inhalt(db.DATEN_DATEI).size(), 5 * SATZ_LAENGE);
     EXPECT_EQ(trimBlanks(db.NAMEN1[3]), "Salbei");
 }

@@ -7,7 +7,6 @@
 #include "print/print_run.hpp"
 #include "settings/settings.hpp"
 #include "store/common.hpp"
-#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "support/fakes.hpp"
 #include "support/patient_index_fixture.hpp"
@@ -78,8 +77,7 @@ struct PatientPrintRunFixture : ::testing::Test {
                 b.update();
             }
         }
-        ASSERT_TRUE(z.Data1(store::schreibrecht)
-                        .open(pfad(), store::kKartei, store::TableBinding::Sharing::Exclusive));
+        ASSERT_TRUE(z.Data1.open(pfad(), store::kKartei, store::TableBinding::Sharing::Exclusive));
     }
 };
 

@@ -114,9 +114,7 @@ struct RecordCardBench : DiensteMitCommon {
     store::MemoryPicker picker;
     settings::Options options;
 
-    store::RecordStore records() {
-        return test::Satzzugang::satzspeicher(common, db, card, picker);
-    }
+    store::RecordStore records() { return test::satzspeicher(common, db, card, picker); }
 };
 
 } // namespace velorin::test

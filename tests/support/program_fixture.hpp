@@ -9,7 +9,6 @@
 #include "maintenance/update_window_steps.hpp"
 #include "recipe/composer_window_steps.hpp"
 #include "search/search_window_steps.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/fakes.hpp"
 
@@ -141,7 +140,7 @@ struct ProgramFixture : ::testing::Test {
         write(0, store::kKrankheiten, {"Gastritis", "Migräne"});
         db.DB_FAMILIE = 0;
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(store::schreibrecht, store::kKeineArt);
+        db.DB_ART = store::kKeineArt;
         program.updStatus = {};
         maintenance::UPD_STATUS_SCHREIBEN(db, program.updStatus, program.common);
         services.messages.clear();
@@ -150,7 +149,7 @@ struct ProgramFixture : ::testing::Test {
     void write(std::int16_t side, std::int16_t dbArt, std::initializer_list<const char*> names) {
         db.DB_FAMILIE = side;
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         createDatabase(db.DATEN_DATEI, db.INDEX_DATEI);
         auto records = verbund.ablauf();
@@ -161,8 +160,8 @@ struct ProgramFixture : ::testing::Test {
             program.db.krankheitskarte.felderLeeren();
             // A new card of the kind, typed in.
             records.karteZuordnen();
-            records.karte().feldSetzen(1, store::utf8ToCp1252(n));
-            records.karte().feldSetzen(3, side == 1 ? "Latein" : "");
+            db.karteInGebrauch().feldSetzen(1, store::utf8ToCp1252(n));
+            db.karteInGebrauch().feldSetzen(3, side == 1 ? "Latein" : "");
             db.SUCH_NAME = store::utf8ToCp1252(n);
             records.SPEICHERPLATZ_FINDEN();
         }

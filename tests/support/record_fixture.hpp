@@ -4,7 +4,6 @@
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/record_store.hpp"
 #include "support/fakes.hpp"
 #include "support/store_access.hpp"
@@ -28,7 +27,7 @@ struct RecordFixture : ::testing::Test, DiensteMitCommon {
     store::Database db;
     CountingCard card;
     store::MemoryPicker picker;
-    store::RecordStore store = test::Satzzugang::satzspeicher(common, db, card, picker);
+    store::RecordStore store = test::satzspeicher(common, db, card, picker);
 
     RecordFixture() {
         db.DATENPFAD_SETZEN(dir.path());
@@ -41,7 +40,7 @@ struct RecordFixture : ::testing::Test, DiensteMitCommon {
     }
 
     void open(std::int16_t dbArt) {
-        db.setzeArt(store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         store.INDEX_LESEN();
     }

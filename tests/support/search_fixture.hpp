@@ -5,7 +5,6 @@
 #include "search/search_run.hpp"
 #include "search/search_state.hpp"
 #include "search/search_views.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/record_fixture.hpp"
 
@@ -165,7 +164,7 @@ struct SearchFixture : RecordFixture {
         db.SCHREIBSCHUTZ = 0;
         // Written as the next record as a save writes it; names may repeat, so the slot is
         // not the slot rule's.
-        db.setzeSatzNr(store::schreibrecht, ++letzterSatz);
+        db.SATZ_NR = ++letzterSatz;
         store::Felder felder;
         for (int k = 1; k <= store::BIB_FELDER; ++k)
             felder[k] = store::padRight(db.datensatzkarte.feld(k), store::bibFeld(k).width);
@@ -179,19 +178,15 @@ struct SearchFixture : RecordFixture {
         daten.writeText(letzterSatz, store::bibSatzBilden(felder, tail));
         index.writeCount(letzterSatz);
         index.writeText(letzterSatz, store::bibSchluessel(felder));
-        db.namenAendern(store::schreibrecht,
-                        1)[static_cast<std::size_t>(static_cast<std::size_t>(letzterSatz))] =
+        db.namenAendern(1)[static_cast<std::size_t>(static_cast<std::size_t>(letzterSatz))] =
             felder[1];
-        db.namenAendern(store::schreibrecht,
-                        2)[static_cast<std::size_t>(static_cast<std::size_t>(letzterSatz))] =
+        db.namenAendern(2)[static_cast<std::size_t>(static_cast<std::size_t>(letzterSatz))] =
             felder[2];
-        db.namenAendern(store::schreibrecht,
-                        3)[static_cast<std::size_t>(static_cast<std::size_t>(letzterSatz))] =
+        db.namenAendern(3)[static_cast<std::size_t>(static_cast<std::size_t>(letzterSatz))] =
             felder[3];
-        db.namenAendern(store::schreibrecht,
-                        4)[static_cast<std::size_t>(static_cast<std::size_t>(letzterSatz))] =
+        db.namenAendern(4)[static_cast<std::size_t>(static_cast<std::size_t>(letzterSatz))] =
             felder[26];
-        db.setzeSatzZahl(store::schreibrecht, letzterSatz);
+        db.SATZ_ZAHL = letzterSatz;
         return letzterSatz;
     }
 
@@ -200,7 +195,7 @@ struct SearchFixture : RecordFixture {
         db.DB_FAMILIE = side;
         db.DATEINAMEN_SETZEN();
         open(dbArt);
-        db.setzeSatzZahl(store::schreibrecht, 0);
+        db.SATZ_ZAHL = 0;
         letzterSatz = 1;
     }
 

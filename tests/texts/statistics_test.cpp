@@ -2,7 +2,6 @@
 // selection rule, the count and the exact sum, Esc, what the runs do to the card window's card
 // and to the file, the printed list with its page model, and the letters with their waits,
 // their address and salutation, the letterhead, the continue question and one PDF per run.
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/patient_print_run_fixture.hpp"
 #include "support/sparse_clock.hpp"
@@ -86,9 +85,7 @@ struct Lauf : test::PatientPrintRunFixture {
         kartenSchreiben(felder);
     }
 
-    Statistik statistik() {
-        return Statistik(common, z.Data1(store::schreibrecht), options, fenster);
-    }
+    Statistik statistik() { return Statistik(common, z.Data1, options, fenster); }
 
     // The texts of a job's page, UTF-8.
     static std::vector<std::string> zeilen(const store::PrintPage& seite) {
@@ -160,7 +157,7 @@ TEST_F(Lauf, CountsAndSumsTheSelectedCards) {
         EXPECT_EQ(fenster.l3, f.zahl);
         EXPECT_EQ(fenster.l5, f.summe);
         EXPECT_FALSE(common.beschaeftigt());
-        z.Data1(store::schreibrecht).close();
+        z.Data1.close();
     }
     EXPECT_TRUE(uhr.messages.empty());
 }
@@ -203,7 +200,7 @@ TEST_F(Lauf, EscEndsTheCountAtTheNextSelectedCard) {
     EXPECT_EQ(fenster.l3, "2");
     EXPECT_EQ(fenster.l5, "3.00");
     EXPECT_TRUE(uhr.messages.empty());
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(test::spalte::schulden), "1");
+    EXPECT_EQ(z.Data1.value(test::spalte::schulden), "1");
 }
 
 // Progress due only now and then, as on the desktop: each run over the cards shows the count
@@ -301,27 +298,26 @@ TEST_F(Lauf, RunsOnlyReadAndEndOnTheFirstCard) {
         }
         return zeilen;
     };
-    z.Data1(store::schreibrecht).close();
+    z.Data1.close();
     const std::vector<std::string> anfangs = inhalt();
-    ASSERT_TRUE(z.Data1(store::schreibrecht)
-                    .open(pfad(), store::kKartei, store::TableBinding::Sharing::Exclusive));
-    z.Data1(store::schreibrecht).moveNext();
-    z.Data1(store::schreibrecht).moveNext(); // card 3
-    z.Data1(store::schreibrecht).setValue(test::spalte::name, "Alt");
+    ASSERT_TRUE(z.Data1.open(pfad(), store::kKartei, store::TableBinding::Sharing::Exclusive));
+    z.Data1.moveNext();
+    z.Data1.moveNext(); // card 3
+    z.Data1.setValue(test::spalte::name, "Alt");
     uhr.answers = {store::kNo};
     statistik().nurZaehlen();
     ASSERT_EQ(uhr.messages.size(), 1u);
     EXPECT_EQ(uhr.messages[0].text, patients::kVerlassenFrage);
     EXPECT_EQ(fenster.l3, "3");
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(test::spalte::schulden), "1"); // the first card
-    EXPECT_FALSE(z.Data1(store::schreibrecht).changed(test::spalte::name));
+    EXPECT_EQ(z.Data1.value(test::spalte::schulden), "1"); // the first card
+    EXPECT_FALSE(z.Data1.changed(test::spalte::name));
 
-    z.Data1(store::schreibrecht).moveNext();
-    z.Data1(store::schreibrecht).moveNext(); // card 3
-    z.Data1(store::schreibrecht).setValue(test::spalte::name, "Neu");
+    z.Data1.moveNext();
+    z.Data1.moveNext(); // card 3
+    z.Data1.setValue(test::spalte::name, "Neu");
     int validierungen = 0;
-    auto validieren = z.Data1(store::schreibrecht).onValidate;
-    z.Data1(store::schreibrecht).onValidate = [&](int aktion) {
+    auto validieren = z.Data1.onValidate;
+    z.Data1.onValidate = [&](int aktion) {
         ++validierungen;
         return validieren(aktion);
     };
@@ -331,8 +327,8 @@ TEST_F(Lauf, RunsOnlyReadAndEndOnTheFirstCard) {
     EXPECT_EQ(validierungen, 1);
     EXPECT_EQ(uhr.messages.size(), 1u);
     EXPECT_EQ(fenster.l3, "3");
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(test::spalte::schulden), "1"); // the first card
-    z.Data1(store::schreibrecht).close();
+    EXPECT_EQ(z.Data1.value(test::spalte::schulden), "1"); // the first card
+    z.Data1.close();
     const std::vector<std::string> nachher = inhalt();
     ASSERT_EQ(nachher.size(), 4u);
     EXPECT_EQ(nachher[2].substr(0, 6), "3|Neu|");
@@ -340,15 +336,14 @@ TEST_F(Lauf, RunsOnlyReadAndEndOnTheFirstCard) {
         EXPECT_EQ(nachher[i], anfangs[i]);
 
     // Again without the edit: the file stays as it was, byte for byte.
-    ASSERT_TRUE(z.Data1(store::schreibrecht)
-                    .open(pfad(), store::kKartei, store::TableBinding::Sharing::Exclusive));
-    z.Data1(store::schreibrecht).addNew(); // the blank new card past the last
+    ASSERT_TRUE(z.Data1.open(pfad(), store::kKartei, store::TableBinding::Sharing::Exclusive));
+    z.Data1.addNew(); // the blank new card past the last
     const std::string vorher = dir.read(store::kPatientenDatei);
     statistik().nurZaehlen();
     EXPECT_EQ(fenster.l3, "3");
-    EXPECT_FALSE(z.Data1(store::schreibrecht).eof());
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(test::spalte::schulden), "1");
-    z.Data1(store::schreibrecht).close();
+    EXPECT_FALSE(z.Data1.eof());
+    EXPECT_EQ(z.Data1.value(test::spalte::schulden), "1");
+    z.Data1.close();
     EXPECT_EQ(dir.read(store::kPatientenDatei), vorher);
     EXPECT_EQ(inhalt(), nachher);
 }
@@ -525,7 +520,7 @@ TEST_F(Lauf, LettersEscAndNoSelection) {
     EXPECT_EQ(uhr.messages.size(), 2u);
     EXPECT_EQ(fenster.l3, "2");
     EXPECT_EQ(fenster.l5, "7.00");
-    EXPECT_EQ(z.Data1(store::schreibrecht).value(test::spalte::schulden), "1");
+    EXPECT_EQ(z.Data1.value(test::spalte::schulden), "1");
 
     uhr.beimWarten = nullptr;
     fenster.t1 = "99";

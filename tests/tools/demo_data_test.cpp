@@ -17,7 +17,6 @@
 #include "store/card_view.hpp"
 #include "store/common.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/record_store.hpp"
 #include "store/records.hpp"
@@ -119,7 +118,7 @@ struct GeoeffneteDatenbank : DiensteMitCommon {
         db.TCM_OPTION = tcmOption;
         db.DB_FAMILIE = dbFamilie;
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(velorin::store::schreibrecht, dbArt);
+        db.DB_ART = dbArt;
         db.DATEIPFADE_SETZEN();
         store.URHEBER_MARKE_BILDEN();
         store.INDEX_LESEN();
@@ -128,7 +127,7 @@ struct GeoeffneteDatenbank : DiensteMitCommon {
     Database db;
     MemoryCard card;
     MemoryPicker picker;
-    RecordStore store = velorin::test::Satzzugang::satzspeicher(common, db, card, picker);
+    RecordStore store = velorin::test::satzspeicher(common, db, card, picker);
 };
 
 struct Dateipaar {
@@ -329,7 +328,7 @@ TEST_F(DemoData, EachRecipeDatabaseHoldsOneWriteProtectedRecipe) {
         GeoeffneteDatenbank g(ordner->path(), seite[0], seite[1], kRezepturen);
         int geschuetzt = 0;
         for (std::int16_t n = 2; n <= g.db.SATZ_ZAHL; ++n) {
-            g.db.setzeSatzNr(velorin::store::schreibrecht, n);
+            g.db.SATZ_NR = n;
             ASSERT_TRUE(g.store.DATENSATZ_LESEN_ZEIGEN());
             geschuetzt += g.db.SCHREIBSCHUTZ;
         }
@@ -531,7 +530,7 @@ TEST_F(DemoData, AyurvedaDrugsCarryEnergeticsCodesThatRaiseAndLowerEachDosha) {
     int mitCode = 0;
     std::set<std::string> richtungen;
     for (std::int16_t n = 2; n <= g.db.SATZ_ZAHL; ++n) {
-        g.db.setzeSatzNr(velorin::store::schreibrecht, n);
+        g.db.SATZ_NR = n;
         ASSERT_TRUE(g.store.DATENSATZ_LESEN_ZEIGEN());
         if (g.db.FELD[5].find("Rasa") == std::string::npos) continue; // a PHYTO drug
         velorin::recipe::Energetik e;

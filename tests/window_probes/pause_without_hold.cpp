@@ -3,7 +3,7 @@
 #include "store/common.hpp"
 
 namespace {
-[[maybe_unused]] void probe(velorin::store::Common& common) {
+[[maybe_unused]] void probe(const velorin::store::Common& common) {
     const velorin::store::BusyHold::Pause pause(common);
 }
 } // namespace

@@ -30,10 +30,10 @@ class Form9Zahlungsfelder : public billing::ZahlungsFelder {
         platform::setFieldColors(f.Text[20], an ? billing::kZahlungAktiv : billing::kZahlungInaktiv,
                                  store::kSchwarz);
         f.Text[20]->setEnabled(an);
-        platform::setFieldColors(
-            f.Text[19], saldoFarbe(p.kartei.Data1.ansicht().value(store::karteiSpalten::schulden)),
-            store::kSchwarz);
-        f.Text[19]->setEnabled(!an && p.kartei.Data1.ansicht().isOpen());
+        platform::setFieldColors(f.Text[19],
+                                 saldoFarbe(p.kartei.Data1.value(store::karteiSpalten::schulden)),
+                                 store::kSchwarz);
+        f.Text[19]->setEnabled(!an && p.kartei.Data1.isOpen());
     }
     void zahlungFokus() override { f.Text[20]->setFocus(); }
     void saldoFokus() override { f.Text[19]->setFocus(); }

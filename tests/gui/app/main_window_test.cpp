@@ -6,7 +6,6 @@
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/database.hpp"
-#include "store/program_state.hpp"
 #include "support/window_environment.hpp"
 
 #include <QAction>
@@ -175,9 +174,9 @@ class Form1Test : public QObject {
     // themselves.
     void toolboxOpensWithoutAQuestion() {
         test::Umgebung u;
-        u.program.db.setzeArt(store::schreibrecht, store::kDrogen);
+        u.program.db.DB_ART = store::kDrogen;
         u.program.db.datensatzkarte.feldSetzen(1, "Kamille");
-        u.program.db.setzeTextGeaendert(store::schreibrecht, 1);
+        u.program.db.TEXT_GEAENDERT = 1;
         u.form1().show();
         QVERIFY(QTest::qWaitForWindowExposed(&u.form1()));
         platform::MessageBoxResponder responder({store::kNo});

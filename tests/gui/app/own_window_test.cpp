@@ -9,7 +9,6 @@
 #include "gui/app/setup_tabs.hpp"
 #include "gui/recipe/recipe_list_window.hpp"
 #include "gui/search/search_window.hpp"
-#include "store/program_state.hpp"
 #include "support/answered_windows.hpp"
 
 #include <QCheckBox>
@@ -84,7 +83,7 @@ QString matricariaeNachschlagen(Lauf& l, bool krankheitInGebrauch = false) {
     box->select(von, 11);
     emit box->mouseUp(Qt::LeftButton, 0, 0);
     emit l.form3.infoMenu()->aboutToShow();
-    if (krankheitInGebrauch) l.db.setKarteInGebrauch(store::schreibrecht, true);
+    if (krankheitInGebrauch) l.db.setKarteInGebrauch(true);
     l.form3.infoMenu()->entry("mSuchDrog")->trigger();
     QCoreApplication::processEvents();
     return {};
@@ -197,7 +196,7 @@ QString entferntUndBearbeitet(Lauf& l, const QString& name, int box, bool verlas
                    verlassen, l.form18.RichTextBox[static_cast<std::size_t>(box == 1 ? 2 : 1)]);
     };
     // Another window's step left the record card in use before each command.
-    const auto anderswo = [&l] { l.db.setKarteInGebrauch(store::schreibrecht, false); };
+    const auto anderswo = [&l] { l.db.setKarteInGebrauch(false); };
     if (entfernenNachEdit) edit();
     anderswo();
     if (!l.klicken(&l.form18, "Entfernen")) return "no \"&Entfernen\"";
@@ -264,7 +263,7 @@ QString statuszeileDesEigenenSatzes(Lauf& l) {
     const QString datum = QString::fromStdString(
         store::stempelDatum(bytes.mid(2, laenge).toStdString()).substr(0, 8));
     // Another card's step left its date in force.
-    l.db.setzeSatzStempel(store::schreibrecht, "01.01.1999 xxxxxxxx");
+    l.db.SATZ_STEMPEL = "01.01.1999 xxxxxxxx";
     QTest::mouseClick(l.form3.knopf(5), Qt::LeftButton); // to page 2
     if (!QTest::qWaitForWindowExposed(&l.form4)) return "no page 2";
     QTest::mouseClick(l.form4.text5(), Qt::LeftButton);
@@ -315,7 +314,7 @@ QString pickerListetKrankheiten(Lauf& l) {
 // What another window's step leaves in force: the given kind with its files in the active set
 // and its name index.
 void anderswoInKraft(Lauf& l, std::int16_t dbArt) {
-    l.db.setzeArt(store::schreibrecht, dbArt);
+    l.db.DB_ART = dbArt;
     l.db.DATEIPFADE_SETZEN();
     l.u.windows.verbund().ablauf().INDEX_LESEN();
 }
@@ -568,7 +567,7 @@ QString namenlisteDerListenmaske(Lauf& l) {
     if (const QString f = listenmaskeVonTee(l, true); !f.isEmpty()) return f;
     // The recipes' names read, the drugs' files in force again.
     anderswoInKraft(l, store::kRezepturen);
-    l.db.setzeArt(store::schreibrecht, store::kDrogen);
+    l.db.DB_ART = store::kDrogen;
     l.db.DATEIPFADE_SETZEN();
     QTest::mouseClick(form6.findChild<platform::SSCommand*>("Command3"), Qt::LeftButton);
     auto* namen = form6.findChild<QListWidget*>("List2");

@@ -34,7 +34,6 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
 #include "recipe/prescription_print.hpp"
-#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "support/patient_walk_model.hpp"
 #include "support/walk_steps.hpp"
@@ -384,7 +383,7 @@ constexpr int kCiSaat = 164;
 //   -5.00 and notes.
 
 void alteZeilen(Lauf& l, const QString& was) {
-    store::TableBinding& b = l.s.u.program.kartei.Data1(store::schreibrecht);
+    store::TableBinding& b = l.s.u.program.kartei.Data1;
     const std::string pfad = b.path();
     b.close();
     {
@@ -434,7 +433,7 @@ void alteZeilen(Lauf& l, const QString& was) {
 QString verwirbeln(Lauf& l, std::uint64_t saat) {
     if (l.m.bearbeitet() || l.modal() || l.s.kartei.auswahlModus() || l.m.karten.empty()) return {};
     std::mt19937_64 rng(saat);
-    store::TableBinding& b = l.s.u.program.kartei.Data1(store::schreibrecht);
+    store::TableBinding& b = l.s.u.program.kartei.Data1;
     if (rng() % 3 == 0) {
         // As a run ends: what the card's boxes hold that is no edit (a name of blanks shown
         // trimmed) is stored as a move stores it, then the first card is shown.

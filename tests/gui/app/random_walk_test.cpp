@@ -41,7 +41,6 @@
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "store/program_state.hpp"
 #include "support/demo_library_copy.hpp"
 #include "support/pdf_reading.hpp"
 #include "support/random_walk_model.hpp"
@@ -372,7 +371,7 @@ QString verwirbeln(Lauf& l, std::uint64_t saat) {
     // The name index of a kind read last, as a look-up or a job leaves it.
     if (zahl(2) == 0) {
         const auto art = static_cast<std::int16_t>(1 + zahl(4));
-        db.setzeArt(store::schreibrecht, art);
+        db.DB_ART = art;
         db.DATEIPFADE_SETZEN();
         if (QFile::exists(QString::fromStdString(db.DATEN_DATEI))) {
             l.u.windows.verbund().ablauf().INDEX_LESEN();
@@ -388,7 +387,7 @@ QString verwirbeln(Lauf& l, std::uint64_t saat) {
         if (andere == 1) db.TCM_OPTION = static_cast<std::int16_t>(1 - tcm);
         if (andere == 2) db.DB_FAMILIE = static_cast<std::int16_t>(1 - familie);
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(store::schreibrecht, art);
+        db.DB_ART = art;
         db.DATEIPFADE_SETZEN();
         db.TCM_OPTION = tcm;
         db.DB_FAMILIE = familie;
@@ -397,15 +396,15 @@ QString verwirbeln(Lauf& l, std::uint64_t saat) {
                    .arg(art)
                    .arg(QFileInfo(QString::fromStdString(db.DATEN_DATEI)).fileName());
     }
-    db.setzeSatzNr(store::schreibrecht, static_cast<std::int16_t>(zahl(12)));
-    db.setzeNeuerSatz(store::schreibrecht, static_cast<std::int16_t>(zahl(2)));
+    db.SATZ_NR = static_cast<std::int16_t>(zahl(12));
+    db.NEUER_SATZ = static_cast<std::int16_t>(zahl(2));
     was << QString("SATZ_NR %1, NEUER_SATZ %2").arg(db.SATZ_NR).arg(db.NEUER_SATZ);
     if (zahl(2) == 0) {
         const bool krankheit = zahl(2) == 0;
-        db.setKarteInGebrauch(store::schreibrecht, krankheit);
+        db.setKarteInGebrauch(krankheit);
         was << QString("card in use: %1").arg(krankheit ? "disease" : "library");
     }
-    db.setzeSatzStempel(store::schreibrecht, "01.01.80 WIRBEL  ");
+    db.SATZ_STEMPEL = "01.01.80 WIRBEL  ";
     for (int k = 1; k <= store::BIB_FELDER; ++k)
         db.FELD[static_cast<std::size_t>(k)] = "WIRBEL " + std::to_string(k);
     was << "SATZ_STEMPEL, FELD";

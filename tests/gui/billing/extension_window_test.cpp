@@ -8,7 +8,6 @@
 #include "platform/message_box.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "support/demo_library_program.hpp"
 
@@ -72,7 +71,7 @@ class ErgaenzenTest : public QObject {
         QCOMPARE(karte.Text[19]->text(), neu);
         // Stored at once in one write, as booking stores: the invoice date normalised, the
         // new text and the new balance.
-        const auto& kartei = d.u.program.kartei.Data1(store::schreibrecht);
+        const auto& kartei = d.u.program.kartei.Data1;
         QCOMPARE(kartei.field(store::karteiSpalten::zusatz2),
                  std::optional<std::string>("01.02.11"));
         QCOMPARE(f.Text[6]->text(), QString("01.02.11"));
@@ -91,7 +90,7 @@ class ErgaenzenTest : public QObject {
         patients::ui::Form9* ansicht = d.rechnungsansicht();
         QVERIFY(ansicht);
         patients::ui::Form9& karte = *ansicht;
-        store::TableBinding& kartei = d.u.program.kartei.Data1(store::schreibrecht);
+        store::TableBinding& kartei = d.u.program.kartei.Data1;
         const std::string text = karte.RichTextBox2->text();
         const QString saldo = karte.Text[19]->text();
         const auto textGespeichert = kartei.field(store::karteiSpalten::textrech);

@@ -14,7 +14,6 @@
 #include "platform/message_box.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "store/program_state.hpp"
 #include "store/table_binding.hpp"
 #include "store/table_files.hpp"
 #include "support/demo_library_program.hpp"
@@ -539,12 +538,8 @@ class Form10Test : public QObject {
         billing::Nummern nr;
         billing::RechNr_Lesen(nr, d.u.program.db.pfad(billing::kRechNrDatei));
         QCOMPARE(nr.RECHNUNGS_NR, vorher + 1);
-        QVERIFY(
-            !d.u.program.kartei.Data1(store::schreibrecht).changed(store::karteiSpalten::textrech));
-        QCOMPARE(d.u.program.kartei.Data1(store::schreibrecht)
-                     .field(store::karteiSpalten::textrech)
-                     .value_or(""),
-                 text);
+        QVERIFY(!d.u.program.kartei.Data1.changed(store::karteiSpalten::textrech));
+        QCOMPARE(d.u.program.kartei.Data1.field(store::karteiSpalten::textrech).value_or(""), text);
         QTest::qWait(50);
         QVERIFY(test::artefaktSpeichern(k, "form9_rechnung.png"));
     }
@@ -646,7 +641,7 @@ class Form10Test : public QObject {
             QVERIFY(ja.done());
         }
         QVERIFY(!f.isVisible());
-        QCOMPARE(d.u.program.kartei.Data1(store::schreibrecht).field(store::karteiSpalten::zusatz2),
+        QCOMPARE(d.u.program.kartei.Data1.field(store::karteiSpalten::zusatz2),
                  std::optional<std::string>("12.12.26"));
         const std::string text = k.RichTextBox2->text();
         const std::string titel = "Rechnung Nr. 125-26 vom 12.12.26";
@@ -670,7 +665,7 @@ class Form10Test : public QObject {
         QVERIFY(d.bereit);
         billing::ui::Form10& f = d.f;
         patients::ui::Form9& k = d.karte;
-        const store::TableBinding& kartei = d.u.program.kartei.Data1(store::schreibrecht);
+        const store::TableBinding& kartei = d.u.program.kartei.Data1;
         d.rechnungsfenster();
         d.klicken(f.SSPanel[1]);
         Demo::doppelklick(f.List[1], 0);
@@ -830,7 +825,7 @@ class Form10Test : public QObject {
         // A head long enough that the card's new invoice needs more room than the file has.
         f.RichTextBox1->setText(std::string(20, '.') + std::string(100000, 'x'));
         const std::string kopf = f.RichTextBox1->text();
-        store::TableBinding& karten = d.u.program.kartei.Data1(store::schreibrecht);
+        store::TableBinding& karten = d.u.program.kartei.Data1;
         const std::string pfad = d.u.program.db.pfad(store::kPatientenDatei);
         karten.setPageLimit(
             static_cast<long>(QFileInfo(QString::fromStdString(pfad)).size() / 4096));

@@ -8,7 +8,6 @@
 #include "platform/label.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "support/demo_library_program.hpp"
 #include "support/pdf_printer_choice.hpp"
@@ -88,7 +87,7 @@ class Form14Test : public QObject {
         billing::ui::Form14& f = d.u.windows.form14();
         d.befehl("mMahn");
         QVERIFY(QTest::qWaitForWindowExposed(&f));
-        auto& kartei = d.u.program.kartei.Data1(store::schreibrecht);
+        auto& kartei = d.u.program.kartei.Data1;
         kartei.moveNext();
         const QString pdf = d.u.daten.filePath("liste.pdf");
         test::pdfZeileWaehlen(d.u.windows.form11(), pdf);

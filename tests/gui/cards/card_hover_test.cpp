@@ -123,7 +123,7 @@ class CardHoverTest : public QObject {
         Blasen k;
         QVERIFY(k.bereit);
         cards::ui::Form18& f = k.u.windows.form18();
-        k.u.program.db.setzeArt(store::schreibrecht, store::kKrankheiten);
+        k.u.program.db.DB_ART = store::kKrankheiten;
         f.zeigen();
         platform::QtHoverBubble& hb = *f.findChild<platform::QtHoverBubble*>();
         Blasen::ueber(f.SSCommand[5]);
@@ -168,4 +168,3 @@ class CardHoverTest : public QObject {
 
 QTEST_MAIN(CardHoverTest)
 #include "card_hover_test.moc"
-#include "store/program_state.hpp"

@@ -13,7 +13,6 @@
 #include "platform/rich_text_field.hpp"
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 
 #include <QAction>
@@ -144,7 +143,7 @@ class Form3Test : public QObject {
             db.TCM_OPTION = m.tcm;
             db.NUT_OPTION = m.nut;
             db.DB_FAMILIE = m.familie;
-            db.setzeArt(store::schreibrecht, m.dbArt);
+            db.DB_ART = m.dbArt;
             n.u.windows.programmSchrittAusfuehrer().kartenmaskeWaehlen();
             n.u.windows.karten().form3Zeigen();
             QCOMPARE(n.label(1), QString::fromUtf8(m.label1));
@@ -231,7 +230,7 @@ class Form3Test : public QObject {
             k.u.form1().hide();
             k.u.program.db.SUCH_MODUS = suchModus;
             QTest::keyClicks(k.form3.box(5), "x");
-            k.u.program.db.setzeTextGeaendert(store::schreibrecht, 1);
+            k.u.program.db.TEXT_GEAENDERT = 1;
             platform::MessageBoxResponder antwort({store::kNo});
             if (suchModus == 0)
                 k.form3.close();
@@ -253,7 +252,7 @@ class Form3Test : public QObject {
         Karte k;
         QVERIFY(k.bereit);
         QVERIFY(k.zeigen(store::kDrogen, "bal"));
-        k.u.program.db.setzeNameGeaendert(store::schreibrecht, 1);
+        k.u.program.db.NAME_GEAENDERT = 1;
         platform::MessageBoxResponder antwort({store::kNo});
         k.u.windows.programmSchrittAusfuehrer().fensterSchliessen();
         QTRY_VERIFY(antwort.done());

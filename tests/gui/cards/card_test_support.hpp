@@ -10,7 +10,6 @@
 #include "platform/message_box.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/window_environment.hpp"
 
@@ -48,7 +47,7 @@ struct Kartenumgebung {
         db.TCM_OPTION = tcmOption;
         db.DB_FAMILIE = familie;
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(store::schreibrecht, store::kKeineArt);
+        db.DB_ART = store::kKeineArt;
         app::Switching(u.windows.verbund(), u.windows.schaltFenster()).oeffnen(dbArt, false);
         db.SUCH_NAME = name;
         u.windows.verbund().ablauf().BEGRIFF_FINDEN();

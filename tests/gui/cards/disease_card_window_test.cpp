@@ -9,7 +9,6 @@
 #include "platform/message_box.hpp"
 #include "platform/picture_box.hpp"
 #include "platform/speech_bubble.hpp"
-#include "store/program_state.hpp"
 #include "support/demo_library_program.hpp"
 
 #include <QAction>
@@ -105,7 +104,7 @@ class Form18Test : public QObject {
             QCOMPARE(f.Label[k]->borderStyle(), int(platform::kBorderSingle));
         }
         // From the patient card index its first button leads back.
-        d.u.program.db.setzeVonKartei(store::schreibrecht, 1);
+        d.u.program.db.VON_KARTEI = 1;
         d.u.windows.kartenSchrittAusfuehrer().krankheitKnoepfeBeschriften();
         QCOMPARE(f.SSCommand[1]->caption(), QString::fromUtf8("&Zurück"));
         QCOMPARE(f.SSCommand[1]->foreColor(), 0xFF0000u);
@@ -179,7 +178,7 @@ class Form18Test : public QObject {
             VELORIN_ABWARTEN(test::fokusSetzen(*box6));
             box6->select(0, box6->length());
             QTest::keyClicks(box6, "Druck im Oberbauch");
-            db.setzeTextGeaendert(store::schreibrecht, 1);
+            db.TEXT_GEAENDERT = 1;
             d.form18.Text1->setText("tee");
             platform::MessageBoxResponder responder({desktop ? store::kYes : store::kNo});
             if (desktop) {
@@ -202,7 +201,7 @@ class Form18Test : public QObject {
 
         // The shut-down asks once more for an edited disease.
         QVERIFY(d.krankheitOeffnen("gast"));
-        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.TEXT_GEAENDERT = 1;
         platform::MessageBoxResponder responder({store::kNo});
         d.u.windows.programmSchrittAusfuehrer().fensterSchliessen();
         QTRY_VERIFY(responder.done());

@@ -16,7 +16,6 @@
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "store/program_state.hpp"
 #include "store/random_access_file.hpp"
 #include "store/text.hpp"
 
@@ -291,7 +290,7 @@ class EditingTest : public QObject {
         k.form3.box(5)->select(0, k.form3.box(5)->length());
         QTest::keyClicks(k.form3.box(5), "BITTER, WARM");
         VELORIN_ABWARTEN(test::fokusSetzen(*box));
-        k.db.setzeTextGeaendert(store::schreibrecht, 0);
+        k.db.TEXT_GEAENDERT = 0;
         QTest::keyClick(box, Qt::Key_F9);
         QCOMPARE(Karten::text(k.form3.box(5)), QString("bitter, warm"));
         QCOMPARE(k.db.TEXT_GEAENDERT, std::int16_t(1));
@@ -620,7 +619,7 @@ class EditingTest : public QObject {
             QTRY_VERIFY(!ja.shown().empty());
             QCOMPARE(ja.shown().at(0).text,
                      QString::fromUtf8("Text wurde geändert - Änderungen speichern?"));
-            k.db.setzeArt(store::schreibrecht, store::kDrogen);
+            k.db.DB_ART = store::kDrogen;
             k.db.DATEIPFADE_SETZEN();
             k.u.windows.verbund().ablauf().INDEX_LESEN();
             QCOMPARE(k.gespeichert(name.c_str(), 7), erwartet);

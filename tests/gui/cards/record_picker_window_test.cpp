@@ -9,7 +9,6 @@
 #include "platform/message_box.hpp"
 #include "store/captions.hpp"
 #include "store/list_order.hpp"
-#include "store/program_state.hpp"
 #include "support/demo_library_program.hpp"
 
 #include <QFile>
@@ -174,7 +173,7 @@ class Form2Test : public QObject {
         }
 
         // Closing the picker is its cancel.
-        d.u.program.db.setzeVonKartei(store::schreibrecht, 1);
+        d.u.program.db.VON_KARTEI = 1;
         d.form2.close();
         QVERIFY(!d.form2.isVisible());
         QCOMPARE(d.u.program.db.VON_KARTEI, std::int16_t(0));
@@ -192,7 +191,7 @@ class Form2Test : public QObject {
             QVERIFY(d.form2.isVisible());
             // The field edited, as the box's leave test marks it.
             d.form18.setBox(6, "Druck im Magen");
-            d.u.program.db.setzeTextGeaendert(store::schreibrecht, 1);
+            d.u.program.db.TEXT_GEAENDERT = 1;
             platform::MessageBoxResponder responder({antwort});
             d.eingeben("mig");
             QTRY_VERIFY(responder.done());

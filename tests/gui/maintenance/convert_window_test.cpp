@@ -7,7 +7,6 @@
 #include "platform/message_box.hpp"
 #include "platform/threed_controls.hpp"
 #include "store/colours.hpp"
-#include "store/program_state.hpp"
 #include "support/window_environment.hpp"
 
 #include <QAction>
@@ -51,7 +50,7 @@ class Form19Test : public QObject {
   private slots:
     void convertOpensInSupplementModeAndHidesTheMainWindow() {
         Fenster t;
-        t.u.program.db.setzeArt(store::schreibrecht, 2);
+        t.u.program.db.DB_ART = 2;
         t.u.program.wartung.UPD_MODUS = 1;
         t.u.program.wartung.UPD_ABFRAGE = 0;
         t.oeffnen();
@@ -157,7 +156,7 @@ class Form19Test : public QObject {
         // "&Hilfe": the update help.
         t.loslassen(t.f().knopf(4));
         QCOMPARE(t.u.program.texte.HILFE_NR, std::int16_t{2});
-        t.u.program.db.setzeArt(store::schreibrecht, 1);
+        t.u.program.db.DB_ART = 1;
         t.loslassen(t.f().knopf(2));
         QVERIFY(!t.f().isVisible());
         QVERIFY(t.u.form1().isVisible());

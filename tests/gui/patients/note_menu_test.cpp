@@ -10,7 +10,6 @@
 #include "platform/popup_menu.hpp"
 #include "platform/rich_text_field.hpp"
 #include "platform/threed_controls.hpp"
-#include "store/program_state.hpp"
 #include "support/demo_library_program.hpp"
 #include "support/pdf_printer_choice.hpp"
 #include "support/pdf_reading.hpp"
@@ -111,7 +110,7 @@ class NotizMenueTest : public QObject {
         QCOMPARE(zurueck->caption(), QString::fromUtf8("&Zurück"));
 
         // Unsaved edits of the card are offered for saving before the next look-up.
-        db.setzeTextGeaendert(store::schreibrecht, 1);
+        db.TEXT_GEAENDERT = 1;
         d.markieren("Triphala", "Triphala", 8);
         platform::MessageBoxResponder frage({store::kNo});
         d.menue("mVollinfoRez");

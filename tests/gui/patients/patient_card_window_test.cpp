@@ -17,7 +17,6 @@
 #include "platform/speech_bubble.hpp"
 #include "platform/threed_controls.hpp"
 #include "print/salutation.hpp"
-#include "store/program_state.hpp"
 #include "store/table_files.hpp"
 #include "store/text.hpp"
 #include "support/demo_library_program.hpp"
@@ -296,8 +295,7 @@ class Form9Test : public QObject {
             // Leaving the box: Anna stays a woman unless the box was emptied.
             VELORIN_ABWARTEN(test::fokusSetzen(*f.Text[3]));
             if (fall.box == 21)
-                QCOMPARE(d.u.program.kartei.Data1(store::schreibrecht)
-                             .changed(store::karteiSpalten::zusatz1),
+                QCOMPARE(d.u.program.kartei.Data1.changed(store::karteiSpalten::zusatz1),
                          fall.geleert);
         }
     }
@@ -406,7 +404,7 @@ void Form9Test::notizenUndZahlungBleibenBeimNein() {
     QCOMPARE(responder.shown().at(0).defaultButton, QString("&Nein"));
     QVERIFY(!f.isVisible());
 
-    d.u.program.kartei.Data1(store::schreibrecht).close();
+    d.u.program.kartei.Data1.close();
     SQLite::Database db(d.u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READONLY);
     SQLite::Statement karte(db, "SELECT schulden, telefonp, textkart FROM KARTEI ORDER BY id");
     QVERIFY(karte.executeStep());
@@ -438,7 +436,7 @@ void Form9Test::geschlechtWirdGespeichertWieGezeigt() {
     const std::string gezeigt = platform::toCp1252(f.Text[21]->text());
     QTest::mouseClick(f.SSCommand[9], Qt::LeftButton); // "&Speichern"
 
-    d.u.program.kartei.Data1(store::schreibrecht).close();
+    d.u.program.kartei.Data1.close();
     SQLite::Database db(d.u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READONLY);
     const std::string gespeichert =
         db.execAndGet("SELECT zusatz1 FROM KARTEI WHERE vorname = 'Anna'").getString();
@@ -485,7 +483,7 @@ void Form9Test::eingefuegteBetraegeWieGetippt() {
     QCOMPARE(d.u.services.beeps, piepser);
     QTest::mouseClick(f.SSCommand[9], Qt::LeftButton); // "&Speichern"
 
-    d.u.program.kartei.Data1(store::schreibrecht).close();
+    d.u.program.kartei.Data1.close();
     SQLite::Database db(d.u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READONLY);
     QCOMPARE(db.execAndGet("SELECT schulden FROM KARTEI WHERE vorname = 'Hans'").getString(),
              std::string("75.5"));
@@ -557,7 +555,7 @@ void Form9Test::betraegeNurWieGetippt() {
         QVERIFY(keine.shown().empty());
     }
     QCOMPARE(f.Text[19]->text(), QString("-880.50"));
-    d.u.program.kartei.Data1(store::schreibrecht).close();
+    d.u.program.kartei.Data1.close();
     SQLite::Database db(d.u.datei(store::kPatientenDatei).toStdString(), SQLite::OPEN_READONLY);
     QCOMPARE(db.execAndGet("SELECT schulden FROM KARTEI WHERE vorname = 'Hans'").getString(),
              std::string("-880.50"));
@@ -596,9 +594,7 @@ void Form9Test::neuerPatientErscheintInDerListe() {
         QTest::mouseClick(g.SSPanel[6], Qt::LeftButton); // "&Neue Rech"
         QTRY_VERIFY(!g.isVisible());
     }
-    QCOMPARE(d.u.program.kartei.Data1(store::schreibrecht)
-                 .field(store::karteiSpalten::name)
-                 .value_or(""),
+    QCOMPARE(d.u.program.kartei.Data1.field(store::karteiSpalten::name).value_or(""),
              std::string("Zander"));
     QCOMPARE(f.List1->count(), 14);
     QVERIFY(d.eintrag("Zander") >= 0);

@@ -11,7 +11,6 @@
 #include "search/keyword_files.hpp"
 #include "search/search_screen.hpp"
 #include "store/captions.hpp"
-#include "store/program_state.hpp"
 #include "store/text.hpp"
 #include "support/window_environment.hpp"
 
@@ -335,7 +334,7 @@ class Form7Test : public QObject {
         QVERIFY(u.demoBibliothek());
         auto& db = u.program.db;
         db.DATEINAMEN_SETZEN();
-        db.setzeArt(store::schreibrecht, store::kDrogen);
+        db.DB_ART = store::kDrogen;
         db.DATEIPFADE_SETZEN();
         u.windows.verbund().ablauf().INDEX_LESEN();
         search::INDIKAT_INDI(u.program.db, u.windows.verbund().stichwortlisten());

@@ -8,7 +8,6 @@
 #include "gui/texts/statistics_window.hpp"
 #include "platform/label.hpp"
 #include "platform/message_box.hpp"
-#include "store/program_state.hpp"
 #include "support/demo_library_program.hpp"
 #include "support/pdf_printer_choice.hpp"
 #include "support/pdf_reading.hpp"
@@ -81,9 +80,8 @@ class Form15Test : public QObject {
         // question, "Ja" stores it, and the card window shows the first card afterwards.
         patients::ui::Form9& karte = d.u.windows.form9();
         for (int i = 0; i < 3; ++i)
-            d.u.program.kartei.Data1(store::schreibrecht).moveNext();
-        d.u.program.kartei.Data1(store::schreibrecht)
-            .setValue(store::karteiSpalten::telefond, "0341 000");
+            d.u.program.kartei.Data1.moveNext();
+        d.u.program.kartei.Data1.setValue(store::karteiSpalten::telefond, "0341 000");
         d.eingeben(" p-10 ");
         platform::MessageBoxResponder ja({store::kYes});
         QTest::mouseClick(f.SSCommand2, Qt::LeftButton);
@@ -94,12 +92,10 @@ class Form15Test : public QObject {
         QCOMPARE(f.Label5->text(), QString("198.50"));
         QCOMPARE(karte.Text[1]->text(), QString("Meier"));
         QVERIFY(!d.u.program.common.beschaeftigt());
-        d.u.program.kartei.Data1(store::schreibrecht).moveNext();
-        d.u.program.kartei.Data1(store::schreibrecht).moveNext();
-        d.u.program.kartei.Data1(store::schreibrecht).moveNext();
-        QCOMPARE(
-            d.u.program.kartei.Data1(store::schreibrecht).value(store::karteiSpalten::telefond),
-            "0341 000");
+        d.u.program.kartei.Data1.moveNext();
+        d.u.program.kartei.Data1.moveNext();
+        d.u.program.kartei.Data1.moveNext();
+        QCOMPARE(d.u.program.kartei.Data1.value(store::karteiSpalten::telefond), "0341 000");
         QTest::qWait(50);
         QVERIFY(test::artefaktSpeichern(f, "form15.png"));
     }
