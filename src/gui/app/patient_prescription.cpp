@@ -31,7 +31,8 @@ class Kartenwahl : public recipe::PatientenWahl {
 
 bool patientenRezept(store::Common& common, store::Database& db, store::RecordStore records,
                      const settings::Options& options, print::Druck& druck,
-                     const texts::EditorTexte& editoren, Karteibefehle& kartei, patients::ui::Form9& form9, store::Karte seite) {
+                     const texts::EditorTexte& editoren, Karteibefehle& kartei,
+                     patients::ui::Form9& form9, store::Karte seite) {
     Kartenwahl wahl(kartei, form9);
     platform::QtBusyPointer zeiger(false);
     recipe::Patientenrezept rezept({common, db, options}, std::move(records), druck, zeiger, wahl,

@@ -26,6 +26,7 @@ namespace velorin::app::ui {
 // The patient is picked on form9, whose commands forget it again.
 bool patientenRezept(store::Common& common, store::Database& db, store::RecordStore records,
                      const settings::Options& options, print::Druck& druck,
-                     const texts::EditorTexte& editoren, Karteibefehle& kartei, patients::ui::Form9& form9, store::Karte seite);
+                     const texts::EditorTexte& editoren, Karteibefehle& kartei,
+                     patients::ui::Form9& form9, store::Karte seite);
 
 } // namespace velorin::app::ui
